@@ -1,0 +1,51 @@
+#pragma once
+
+#include "setup/operation.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class ColorDialog;
+class DrillWindow;
+class frmAbout;
+class frmMain;
+class MessageBoxes;
+class RandomSource;
+
+// What the program takes from the system; tests pass fakes.
+struct PlatformServices
+{
+    MessageBoxes& messages;
+    RandomSource& random;
+    ColorDialog& colors;
+};
+
+// The program-wide window instances. Each window is created the first time it is used;
+// a closed window is gone, and the next use creates it afresh.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Program(PlatformServices services, QObject* parent = nullptr);
+    ~Program() override;
+
+    // Creates and shows the setup window.
+    void start();
+
+    frmMain* setupWindow();
+    // The open drill window of `operation`, if there is one.
+    DrillWindow* openDrillWindow(Operation operation) const;
+    frmAbout* openAboutWindow() const;
+
+    void openDrill(Operation operation);
+    void showAbout();
+
+private:
+    PlatformServices m_services;
+    QPointer<frmMain> m_setup;
+    std::array<QPointer<DrillWindow>, 4> m_drills;
+    QPointer<frmAbout> m_about;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "setup/operation.h"
+
+#include <array>
+
+struct TwipsBox
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The controls of a drill window that take the focus.
+enum class FocusStop { Answer, Enter, Again, Menu };
+
+// What sets the four drill windows apart; one design reads it.
+struct DrillDesign
+{
+    Operation operation;
+    const char* objectName;
+    const char* caption;
+    // The sign left of the bottom number; Division adds a dot above and below it.
+    const char* sign;
+    TwipsBox signBox;
+    // Between the two numbers in the comment on a wrong answer.
+    const char* operatorText;
+    const char* reportCaption;
+    const char* subject;
+    int buttonWidth;
+    double remainingPoints;
+    int faceLeft;
+    TwipsBox comment;
+    TwipsBox congrats;
+    std::array<FocusStop, 4> tabOrder;
+};
+
+const DrillDesign& drillDesign(Operation operation);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "drill/drillstate.h"
+#include "platform/numerictext.h"
+#include "setup/exercisesettings.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How one typed answer was judged.
+struct Judgement
+{
+    enum class Verdict { NotNumeric, Right, Wrong };
+    Verdict verdict = Verdict::NotNumeric;
+    // The text for the comment label.
+    std::string comment;
+};
+
+// Counters of a new run: what the window's load (first run) and Play Again set.
+void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun);
+
+// Judges `typed` against the current problem. `operatorText` is the window's, such as " + ".
+Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
+                      std::string_view operatorText, const NumericText& numbers);
+
+// Counts a right or wrong judgement; a text that was not numeric changes nothing.
+void countJudgement(DrillState& state, const Judgement& judgement);
+
+// A run is finished when as many problems have been attempted as the exercise holds.
+bool runFinished(const DrillState& state, std::int32_t numberOfProblems);
+
+std::string congratulation(const std::string& username, const DrillState& state);
+
+// One second of the clock; returns the label's new text, or nothing while the attempted
+// count equals the number of problems.
+std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfProblems);
+
+inline constexpr const char* lineBreak = "\r\n";
+inline constexpr const char* clockStartText = "0:0:0";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// The counters of one drill window. 32 bits, so that no run a learner can make overflows them.
+struct DrillState
+{
+    std::int32_t Totalright = 0;
+    std::int32_t Totaltried = 0;
+    std::int32_t Totalwrong = 0;
+    std::int32_t Remaining = 0;
+    std::int32_t Seconds = 0;
+    std::int32_t Minutes = 0;
+    std::int32_t Hours = 0;
+    std::int32_t Attempts = 0;
+};

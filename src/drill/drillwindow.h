@@ -1,0 +1,94 @@
+#pragma once
+
+#include "drill/drilldesign.h"
+#include "drill/drillstate.h"
+#include "setup/exercisesettings.h"
+
+#include <QMainWindow>
+
+class MessageBoxes;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class RandomSource;
+
+// One drill window: frmAddition, frmSubtraction, frmMultiply or frmDivision, by its design.
+class DrillWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
+                QWidget* parent = nullptr);
+
+    Operation operation() const { return m_design.operation; }
+    const DrillState& state() const { return m_state; }
+    QTimer* timer() const { return Timer1; }
+
+    // The clock's one-second tick; Timer1 calls it.
+    void tick();
+
+signals:
+    // Whatever closed the window.
+    void closed();
+    // File, Exit: after this window has closed, the setup window closes too.
+    void exitRequested();
+    void aboutRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QGroupBox* counterFrame(const char* name, const QString& caption, int top, QLabel*& label,
+                            int labelWidth, double labelPoints);
+    void load();
+    void applyScheme(const ColorScheme& scheme);
+    void resetRun();
+    void Compute_Random();
+    void checkAnswer();
+    void finishRun();
+    void playAgain();
+    void showCounts();
+
+    const DrillDesign& m_design;
+    ExerciseSettings& m_settings;
+    RandomSource& m_random;
+    DrillState m_state;
+
+    QWidget* m_client = nullptr;
+    QLabel* lblFirstnumber = nullptr;
+    QLabel* lblSecondnumber = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QWidget* Line1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtanswer = nullptr;
+    QLabel* imgsmile = nullptr;
+    QLabel* imgsad = nullptr;
+    QLabel* lblcomment = nullptr;
+    QLabel* lblcongrats = nullptr;
+    QGroupBox* frmright = nullptr;
+    QLabel* lblright = nullptr;
+    QGroupBox* frmwrong = nullptr;
+    QLabel* lblwrong = nullptr;
+    QGroupBox* frmtotal = nullptr;
+    QLabel* lblattempted = nullptr;
+    QGroupBox* frmremaining = nullptr;
+    QLabel* lblremaining = nullptr;
+    QGroupBox* frmTime = nullptr;
+    QLabel* lblTime = nullptr;
+    QPushButton* cmdagain = nullptr;
+    QPushButton* cmdmenu = nullptr;
+    QPushButton* cmdEnter = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuReport = nullptr;
+    QAction* mnuAbout = nullptr;
+};

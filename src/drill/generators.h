@@ -1,0 +1,20 @@
+#pragma once
+
+#include "setup/exercisesettings.h"
+#include "setup/operation.h"
+
+#include <cstdint>
+
+class RandomSource;
+
+// One draw from a highest value U: reseed, take r, and round U x r + 1 down (in double
+// precision). So U >= 1 gives 1..U, U = 0 gives 1, and U < 0 gives U + 1..0 (1 when r is 0).
+std::int16_t drawFrom(std::int16_t highest, RandomSource& random);
+
+// Poses the next problem of `operation` in `settings`, writing every drawn value as it is
+// drawn. Returns false, with nothing posed, when the ranges admit no acceptable problem at
+// all; the rejection loops would otherwise never end.
+bool posesProblem(Operation operation, ExerciseSettings& settings, RandomSource& random);
+
+// Whether the ranges admit an acceptable problem of `operation`.
+bool problemExists(Operation operation, const ExerciseSettings& settings);

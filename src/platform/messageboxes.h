@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/replies.h"
+
+#include <QString>
+
+class QWidget;
+
+// The program's modal message boxes; all carry the program's name as their title.
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+
+    // OK, no icon.
+    virtual void inform(QWidget* owner, const QString& text) = 0;
+    // OK, with the exclamation icon.
+    virtual void warn(QWidget* owner, const QString& text) = 0;
+    // Yes and No, no icon: ReplyYes or ReplyNo.
+    virtual int askYesNo(QWidget* owner, const QString& text) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes
+{
+public:
+    void inform(QWidget* owner, const QString& text) override;
+    void warn(QWidget* owner, const QString& text) override;
+    int askYesNo(QWidget* owner, const QString& text) override;
+};

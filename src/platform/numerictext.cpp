@@ -1,0 +1,160 @@
+#include "numerictext.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The digits of a mantissa, read past leading zeros, tell whether a value that from_chars
+// finds out of range is too large (not numeric) or too small (zero).
+bool magnitudeBelowOne(std::string_view integerDigits, std::string_view fractionDigits,
+                       long long exponent)
+{
+    const auto firstNonZero = integerDigits.find_first_not_of('0');
+    long long scale = 0;
+    if (firstNonZero != std::string_view::npos) {
+        scale = static_cast<long long>(integerDigits.size() - firstNonZero) - 1;
+    } else {
+        const auto leading = fractionDigits.find_first_not_of('0');
+        if (leading == std::string_view::npos)
+            return true;
+        scale = -static_cast<long long>(leading) - 1;
+    }
+    return scale + exponent < 0;
+}
+
+} // namespace
+
+NumericText::NumericText(std::string decimalSeparator) : m_decimalSeparator(std::move(decimalSeparator))
+{
+    if (m_decimalSeparator.empty())
+        m_decimalSeparator = ".";
+}
+
+std::optional<double> NumericText::toDouble(std::string_view text) const
+{
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+
+    std::size_t pos = 0;
+    auto readDigits = [&] {
+        const std::size_t start = pos;
+        while (pos < text.size() && isDigit(text[pos]))
+            ++pos;
+        return text.substr(start, pos - start);
+    };
+
+    const std::string_view integerDigits = readDigits();
+    std::string_view fractionDigits;
+    const std::string_view rest = text.substr(pos);
+    if (rest.starts_with('.')) {
+        ++pos;
+        fractionDigits = readDigits();
+    } else if (rest.starts_with(m_decimalSeparator)) {
+        pos += m_decimalSeparator.size();
+        fractionDigits = readDigits();
+    }
+    if (integerDigits.empty() && fractionDigits.empty())
+        return std::nullopt;
+
+    std::string_view exponentText;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        const std::size_t start = ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            ++pos;
+        if (readDigits().empty())
+            return std::nullopt;
+        exponentText = text.substr(start, pos - start);
+    }
+    if (pos != text.size())
+        return std::nullopt;
+
+    std::string normal;
+    normal.reserve(text.size() + 2);
+    normal.append(integerDigits.empty() ? std::string_view("0") : integerDigits);
+    if (!fractionDigits.empty()) {
+        normal.push_back('.');
+        normal.append(fractionDigits);
+    }
+    if (!exponentText.empty()) {
+        normal.push_back('e');
+        normal.append(exponentText);
+    }
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (end != normal.data() + normal.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // An exponent too long for a long long is far outside a double either way.
+        long long exponent = 0;
+        if (!exponentText.empty()) {
+            std::string_view digits = exponentText;
+            const bool negativeExponent = digits.front() == '-';
+            if (digits.front() == '+' || digits.front() == '-')
+                digits.remove_prefix(1);
+            const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+            if (parsed.ec != std::errc())
+                exponent = 1'000'000'000;
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+        if (!magnitudeBelowOne(integerDigits, fractionDigits, exponent))
+            return std::nullopt;
+        value = 0.0;
+    } else if (error != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::string NumericText::fromDouble(double value) const
+{
+    if (value == 0.0)
+        value = 0.0; // no "-0"
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == 'e') {
+            text[i] = 'E';
+        } else if (text[i] == '.') {
+            text.replace(i, 1, m_decimalSeparator);
+            i += m_decimalSeparator.size() - 1;
+        }
+    }
+    return text;
+}
+
+std::optional<std::int16_t> NumericText::toWholeNumber16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // nearbyint rounds in the default mode, to nearest with ties to even.
+    const double rounded = std::nearbyint(value);
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::string NumericText::fromWholeNumber(long long value)
+{
+    return std::to_string(value);
+}

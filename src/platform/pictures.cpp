@@ -1,0 +1,21 @@
+#include "pictures.h"
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/pictures/drillmate.png"));
+}
+
+QPixmap programIconPicture()
+{
+    return QPixmap(QStringLiteral(":/pictures/drillmate.png"));
+}
+
+QPixmap smileFace()
+{
+    return QPixmap(QStringLiteral(":/pictures/smile.gif"));
+}
+
+QPixmap sadFace()
+{
+    return QPixmap(QStringLiteral(":/pictures/sad.gif"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/colors.h"
+
+class QWidget;
+
+// Run-time colours of one control, as the colour scheme sets them.
+void setBackgroundColor(QWidget* widget, Rgb color);
+void setTextColor(QWidget* widget, Rgb color);

@@ -1,0 +1,145 @@
+#include "begincheck.h"
+
+#include "platform/replies.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+struct BoxCheck
+{
+    const std::string SetupEntries::*text;
+    EntryBox box;
+    const char* emptyMessage;
+    const char* notNumericMessage;
+    const char* outOfRangeMessage;
+};
+
+// The five number boxes in the order in which they are checked.
+const std::array<BoxCheck, 5> numberBoxes{{
+    {&SetupEntries::numberOfProblems, EntryBox::NumberOfProblems,
+     "Please Enter the Number of Problems", "The number of problems must be a number.",
+     "The number of problems must be between -32767 and 32767."},
+    {&SetupEntries::firstLower, EntryBox::FirstLower,
+     "Please enter the LOWEST VALUE of the TOP NUMBER.",
+     "The LOWEST VALUE of the TOP NUMBER must be a number.",
+     "The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767."},
+    {&SetupEntries::firstUpper, EntryBox::FirstUpper,
+     "Please enter the HIGHEST VALUE of the TOP NUMBER.",
+     "The HIGHEST VALUE of the TOP NUMBER must be a number.",
+     "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767."},
+    {&SetupEntries::secondLower, EntryBox::SecondLower,
+     "Please enter the LOWEST VALUE of the BOTTOM NUMBER.",
+     "The LOWEST VALUE of the BOTTOM NUMBER must be a number.",
+     "The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767."},
+    {&SetupEntries::secondUpper, EntryBox::SecondUpper,
+     "Please enter the HIGHEST VALUE of the BOTTOM NUMBER.",
+     "The HIGHEST VALUE of the BOTTOM NUMBER must be a number.",
+     "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767."},
+}};
+
+const BoxCheck& checkFor(EntryBox box)
+{
+    for (const BoxCheck& check : numberBoxes) {
+        if (check.box == box)
+            return check;
+    }
+    return numberBoxes.front();
+}
+
+BeginOutcome refuse(std::string message, std::optional<EntryBox> focus)
+{
+    return BeginOutcome{Refusal{std::move(message), focus}, std::nullopt};
+}
+
+BeginOutcome open(Operation operation)
+{
+    return BeginOutcome{std::nullopt, operation};
+}
+
+} // namespace
+
+SetupEntries withDivisionCopy(SetupEntries entries)
+{
+    if (entries.operation == Operation::Division) {
+        entries.secondLower = entries.firstLower;
+        entries.secondUpper = entries.firstUpper;
+    }
+    return entries;
+}
+
+BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& settings,
+                          const BeginRules& rules, const std::function<int()>& askNegatives)
+{
+    // A box is empty only when it holds nothing at all; blanks are not empty.
+    if (entries.name.empty())
+        return refuse("Please Enter Name", EntryBox::Name);
+    if (!entries.operation)
+        return refuse("Please Choose Addition, Subtraction, Multiplication, or Division",
+                      std::nullopt);
+    for (const BoxCheck& check : numberBoxes) {
+        if ((entries.*check.text).empty())
+            return refuse(check.emptyMessage, check.box);
+    }
+    for (const BoxCheck& check : numberBoxes) {
+        if (!rules.numbers.isNumeric(entries.*check.text))
+            return refuse(check.notNumericMessage, check.box);
+    }
+
+    // Stored in this order; a value that does not fit in 16 bits stops the storing there.
+    auto wholeNumber = [&](EntryBox box) {
+        return NumericText::toWholeNumber16(*rules.numbers.toDouble(entries.*checkFor(box).text));
+    };
+    const std::array<std::pair<EntryBox, std::int16_t ExerciseSettings::*>, 4> ranges{{
+        {EntryBox::FirstLower, &ExerciseSettings::Firstlower},
+        {EntryBox::FirstUpper, &ExerciseSettings::Firstupper},
+        {EntryBox::SecondLower, &ExerciseSettings::Secondlower},
+        {EntryBox::SecondUpper, &ExerciseSettings::Secondupper},
+    }};
+    for (const auto& [box, field] : ranges) {
+        const auto value = wholeNumber(box);
+        if (!value)
+            return refuse(checkFor(box).outOfRangeMessage, box);
+        settings.*field = *value;
+    }
+    settings.Username = rules.capitals ? rules.capitals(entries.name) : entries.name;
+    // -32768 has no 16-bit absolute value.
+    const auto problems = wholeNumber(EntryBox::NumberOfProblems);
+    if (!problems || *problems == -32768)
+        return refuse(checkFor(EntryBox::NumberOfProblems).outOfRangeMessage,
+                      EntryBox::NumberOfProblems);
+    settings.Numberofproblems = static_cast<std::int16_t>(std::abs(*problems));
+
+    const Operation operation = *entries.operation;
+    if (settings.Firstlower > settings.Firstupper) {
+        // Under Division the lowest value's box is hidden; the learner can mend the highest.
+        const EntryBox focus =
+            operation == Operation::Division ? EntryBox::FirstUpper : EntryBox::FirstLower;
+        return refuse("Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST "
+                      "VALUE for the TOP NUMBER.",
+                      focus);
+    }
+    if (settings.Secondlower > settings.Secondupper)
+        return refuse("Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST "
+                      "VALUE for the BOTTOM NUMBER.",
+                      EntryBox::SecondLower);
+
+    switch (operation) {
+    case Operation::Addition:
+    case Operation::Multiplication:
+        return open(operation);
+    case Operation::Subtraction:
+        settings.yesorno = askNegatives();
+        if (settings.yesorno == ReplyNo && settings.Secondlower > settings.Firstupper)
+            return refuse("Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be "
+                          "higher than the HIGHEST VALUE of the TOP NUMBER.",
+                          std::nullopt);
+        return open(operation);
+    case Operation::Division:
+        if (settings.Firstupper >= settings.Firstlower + 9)
+            return open(operation);
+        return refuse("Highest Value must be 10 or higher", EntryBox::FirstUpper);
+    }
+    return refuse("Please Choose Addition, Subtraction, Multiplication, or Division", std::nullopt);
+}

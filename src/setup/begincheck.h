@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/numerictext.h"
+#include "setup/exercisesettings.h"
+#include "setup/operation.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The setup window's text boxes, by what they hold.
+enum class EntryBox { Name, NumberOfProblems, FirstLower, FirstUpper, SecondLower, SecondUpper };
+
+// What the setup window holds when Begin is pressed.
+struct SetupEntries
+{
+    std::string name;
+    std::string numberOfProblems;
+    std::string firstLower;
+    std::string firstUpper;
+    std::string secondLower;
+    std::string secondUpper;
+    std::optional<Operation> operation;
+};
+
+struct Refusal
+{
+    std::string message;
+    // Where the focus goes; none leaves it where it was.
+    std::optional<EntryBox> focus;
+
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// Either a refusal or the drill window to open.
+struct BeginOutcome
+{
+    std::optional<Refusal> refusal;
+    std::optional<Operation> open;
+};
+
+struct BeginRules
+{
+    NumericText numbers;
+    // Capital letters of a name; the window passes the toolkit's Unicode rule.
+    std::function<std::string(const std::string&)> capitals;
+};
+
+// Under Division the bottom range is the top range: Begin copies the two boxes first,
+// and the copy stays whatever the checks say.
+SetupEntries withDivisionCopy(SetupEntries entries);
+
+// Checks the entries in their fixed order and stops at the first fault. Stores the exercise
+// in `settings` as it goes, so a refusal after the conversion step leaves the new values
+// there. `askNegatives` asks the subtraction question once every other check has passed
+// and returns ReplyYes or ReplyNo.
+BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& settings,
+                          const BeginRules& rules, const std::function<int()>& askNegatives);
+
+inline constexpr const char* negativesQuestion = "Would you like negative numbers to be produced?";

@@ -1,0 +1,37 @@
+#include "colorscheme.h"
+
+#include "platform/randomsource.h"
+
+#include <cmath>
+
+Rgb textColorFor(Rgb background)
+{
+    Rgb text = blackText;
+    for (const int index : {0, 4, 5, 9, 1}) {
+        if (background == schemePalette[index])
+            text = whiteText;
+    }
+    return text;
+}
+
+int paletteIndexFor(float r)
+{
+    // The product is single precision, as the value is.
+    const float product = r * 15.0f;
+    return static_cast<int>(std::nearbyint(product));
+}
+
+ColorScheme startupScheme(RandomSource& random)
+{
+    random.reseed();
+    int index = 0;
+    do {
+        index = paletteIndexFor(random.next());
+    } while (index == lightYellowIndex);
+    return schemeFor(schemePalette[index]);
+}
+
+ColorScheme schemeFor(Rgb background)
+{
+    return ColorScheme{background, textColorFor(background)};
+}

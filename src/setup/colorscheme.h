@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/colors.h"
+
+#include <array>
+
+class RandomSource;
+
+// The setup window's own background and text colours, which every drill window copies.
+struct ColorScheme
+{
+    Rgb BackColor = 0;
+    Rgb ForeColor = 0;
+
+    friend bool operator==(const ColorScheme&, const ColorScheme&) = default;
+};
+
+inline constexpr Rgb blackText = rgb(0, 0, 0);
+inline constexpr Rgb whiteText = rgb(255, 255, 255);
+
+// The sixteen colours a scheme is drawn from.
+inline constexpr std::array<Rgb, 16> schemePalette{
+    rgb(0, 0, 0),       rgb(0, 0, 128),   rgb(0, 128, 0),     rgb(0, 128, 128),
+    rgb(128, 0, 0),     rgb(128, 0, 128), rgb(128, 128, 0),   rgb(192, 192, 192),
+    rgb(128, 128, 128), rgb(0, 0, 255),   rgb(0, 255, 0),     rgb(0, 255, 255),
+    rgb(255, 0, 0),     rgb(255, 0, 255), rgb(255, 255, 0),   rgb(255, 255, 255)};
+
+inline constexpr int lightYellowIndex = 14;
+
+// White on black, red, magenta, light blue and blue (exact values); black on anything else.
+Rgb textColorFor(Rgb background);
+
+// A random value 0 <= r < 1 as a palette index: r x 15 rounded, a half going to even.
+int paletteIndexFor(float r);
+
+// One reseed, then draws until the background is not light yellow.
+ColorScheme startupScheme(RandomSource& random);
+
+// The scheme for a background the learner chose; any colour is taken as it is.
+ColorScheme schemeFor(Rgb background);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "setup/begincheck.h"
+#include "setup/exercisesettings.h"
+
+#include <QMainWindow>
+
+class ColorDialog;
+class MessageBoxes;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class RandomSource;
+
+// The setup window: the learner's entries, Begin, and the colour scheme every window follows.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMain(MessageBoxes& messages, RandomSource& random, ColorDialog& colors,
+            QWidget* parent = nullptr);
+
+    ExerciseSettings& settings() { return m_settings; }
+    const ExerciseSettings& settings() const { return m_settings; }
+
+    // Sets the window's colours and the thirteen controls that follow them.
+    void applyScheme(const ColorScheme& scheme);
+
+signals:
+    // Begin has stored an exercise; the drill window of `operation` is to open.
+    void drillRequested(Operation operation);
+    void aboutRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void arrangeFrames(Operation operation);
+    void begin();
+    void changeColor();
+    SetupEntries entries() const;
+    QLineEdit* box(EntryBox entry) const;
+
+    MessageBoxes& m_messages;
+    ColorDialog& m_colors;
+    ExerciseSettings m_settings;
+
+    QWidget* m_client = nullptr;
+    QLabel* lblname = nullptr;
+    QLineEdit* txtname = nullptr;
+    QGroupBox* frmchoice = nullptr;
+    QRadioButton* optAdd = nullptr;
+    QRadioButton* optsub = nullptr;
+    QRadioButton* optmultiply = nullptr;
+    QRadioButton* optdivide = nullptr;
+    QLabel* lblnumberofproblems = nullptr;
+    QLineEdit* txtnumberofproblems = nullptr;
+    QGroupBox* frmfirst = nullptr;
+    QLabel* lblfirstlower = nullptr;
+    QLineEdit* txtfirstlower = nullptr;
+    QLabel* lblfirstupper = nullptr;
+    QLineEdit* txtfirstupper = nullptr;
+    QGroupBox* frmsecond = nullptr;
+    QLabel* lblsecondlower = nullptr;
+    QLineEdit* txtsecondlower = nullptr;
+    QLabel* lblsecondupper = nullptr;
+    QLineEdit* txtsecondupper = nullptr;
+    QPushButton* cmdBegin = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuChgcolor = nullptr;
+    QAction* mnuAbout = nullptr;
+};

@@ -1,0 +1,145 @@
+#include "platform/numerictext.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class tst_NumericText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toDouble_data();
+    void toDouble();
+    void localeSeparator();
+    void toWholeNumber16_data();
+    void toWholeNumber16();
+    void fromDouble_data();
+    void fromDouble();
+    void fromWholeNumber();
+};
+
+void tst_NumericText::toDouble_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+
+    QTest::addRow("plain") << "7" << true << 7.0;
+    QTest::addRow("leading zero") << "07" << true << 7.0;
+    QTest::addRow("plus sign") << "+7" << true << 7.0;
+    QTest::addRow("minus sign") << "-12" << true << -12.0;
+    QTest::addRow("decimal") << "7.0" << true << 7.0;
+    QTest::addRow("point first") << ".5" << true << 0.5;
+    QTest::addRow("point last") << "5." << true << 5.0;
+    QTest::addRow("blanks around") << "  7 \t" << true << 7.0;
+    QTest::addRow("exponent") << "1e1" << true << 10.0;
+    QTest::addRow("signed exponent") << "25E-1" << true << 2.5;
+    QTest::addRow("underflow is zero") << "1e-400" << true << 0.0;
+    QTest::addRow("largest double") << "1.7976931348623157e308" << true << 1.7976931348623157e308;
+    QTest::addRow("empty") << "" << false << 0.0;
+    QTest::addRow("one blank") << " " << false << 0.0;
+    QTest::addRow("word") << "seven" << false << 0.0;
+    QTest::addRow("digits then letter") << "7a" << false << 0.0;
+    QTest::addRow("sign alone") << "-" << false << 0.0;
+    QTest::addRow("point alone") << "." << false << 0.0;
+    QTest::addRow("two signs") << "+-7" << false << 0.0;
+    QTest::addRow("blank after sign") << "- 7" << false << 0.0;
+    QTest::addRow("blank inside") << "1 000" << false << 0.0;
+    QTest::addRow("thousands separator") << "1,000" << false << 0.0;
+    QTest::addRow("two points") << "1.2.3" << false << 0.0;
+    QTest::addRow("exponent without digits") << "1e" << false << 0.0;
+    QTest::addRow("exponent alone") << "e5" << false << 0.0;
+    QTest::addRow("hexadecimal") << "0x1A" << false << 0.0;
+    QTest::addRow("inf") << "inf" << false << 0.0;
+    QTest::addRow("nan") << "nan" << false << 0.0;
+    QTest::addRow("beyond a double") << "1e309" << false << 0.0;
+    QTest::addRow("huge exponent") << "1e99999999999999999999" << false << 0.0;
+    QTest::addRow("non-breaking space") << QString::fromUtf8("7\u00a0") << false << 0.0;
+}
+
+void tst_NumericText::toDouble()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+
+    const NumericText numbers;
+    const auto parsed = numbers.toDouble(text.toStdString());
+    QCOMPARE(parsed.has_value(), numeric);
+    QCOMPARE(numbers.isNumeric(text.toStdString()), numeric);
+    if (numeric)
+        QCOMPARE(*parsed, value);
+}
+
+void tst_NumericText::localeSeparator()
+{
+    const NumericText comma(",");
+    QCOMPARE(comma.toDouble("2,5"), std::optional<double>(2.5));
+    QCOMPARE(comma.toDouble("2.5"), std::optional<double>(2.5));
+    QCOMPARE(comma.toDouble("2,5,1"), std::nullopt);
+    QCOMPARE(comma.fromDouble(37.5), std::string("37,5"));
+    QCOMPARE(NumericText(".").toDouble("2,5"), std::nullopt);
+}
+
+void tst_NumericText::toWholeNumber16_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("whole");
+
+    QTest::addRow("2.5 to even 2") << 2.5 << true << 2;
+    QTest::addRow("3.5 to even 4") << 3.5 << true << 4;
+    QTest::addRow("-2.5 to even -2") << -2.5 << true << -2;
+    QTest::addRow("2.6 up") << 2.6 << true << 3;
+    QTest::addRow("highest") << 32767.0 << true << 32767;
+    QTest::addRow("highest plus a fraction") << 32767.4 << true << 32767;
+    QTest::addRow("rounds past highest") << 32767.5 << false << 0;
+    QTest::addRow("lowest") << -32768.0 << true << -32768;
+    QTest::addRow("rounds to lowest") << -32768.5 << true << -32768;
+    QTest::addRow("below lowest") << -32769.0 << false << 0;
+    QTest::addRow("infinite") << HUGE_VAL << false << 0;
+}
+
+void tst_NumericText::toWholeNumber16()
+{
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    QFETCH(int, whole);
+
+    const auto converted = NumericText::toWholeNumber16(value);
+    QCOMPARE(converted.has_value(), fits);
+    if (fits)
+        QCOMPARE(int(*converted), whole);
+}
+
+void tst_NumericText::fromDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("two thirds") << 2.0 / 3.0 * 100.0 << "66.6666666666667";
+    QTest::addRow("one third") << 1.0 / 3.0 * 100.0 << "33.3333333333333";
+    QTest::addRow("three eighths") << 3.0 / 8.0 * 100.0 << "37.5";
+    QTest::addRow("whole") << 100.0 << "100";
+    QTest::addRow("zero") << 0.0 << "0";
+    QTest::addRow("negative zero") << -0.0 << "0";
+    QTest::addRow("negative") << -2.25 << "-2.25";
+}
+
+void tst_NumericText::fromDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(NumericText().fromDouble(value)), text);
+}
+
+void tst_NumericText::fromWholeNumber()
+{
+    QCOMPARE(NumericText::fromWholeNumber(0), std::string("0"));
+    QCOMPARE(NumericText::fromWholeNumber(-32768), std::string("-32768"));
+    QCOMPARE(NumericText::fromWholeNumber(40000), std::string("40000"));
+}
+
+QTEST_APPLESS_MAIN(tst_NumericText)
+#include "tst_numerictext.moc"

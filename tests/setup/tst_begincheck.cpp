@@ -1,0 +1,244 @@
+#include "platform/replies.h"
+#include "setup/begincheck.h"
+
+#include <QTest>
+
+#include <cctype>
+
+namespace {
+
+const BeginRules rules{NumericText("."), [](const std::string& name) {
+                           std::string upper = name;
+                           for (char& c : upper)
+                               c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                           return upper;
+                       }};
+
+constexpr int noOperation = -1;
+constexpr int focusStays = -1;
+constexpr int opened = -2;
+
+SetupEntries entries(const char* name, int operation, const char* problems, const char* firstLower,
+                     const char* firstUpper, const char* secondLower, const char* secondUpper)
+{
+    SetupEntries result{name, problems, firstLower, firstUpper, secondLower, secondUpper, {}};
+    if (operation != noOperation)
+        result.operation = static_cast<Operation>(operation);
+    return result;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SetupEntries)
+
+class tst_BeginCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkOrder_data();
+    void checkOrder();
+    void storesTheEntries();
+    void subtractionQuestionAskedEachTimeAndKept();
+    void divisionCopiesTheTopRange();
+};
+
+void tst_BeginCheck::checkOrder_data()
+{
+    QTest::addColumn<SetupEntries>("typed");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus"); // an EntryBox, focusStays, or opened
+    QTest::addColumn<bool>("asked");
+
+    const int add = int(Operation::Addition);
+    const int sub = int(Operation::Subtraction);
+    const int mul = int(Operation::Multiplication);
+    const int div = int(Operation::Division);
+    const int name = int(EntryBox::Name);
+    const int problems = int(EntryBox::NumberOfProblems);
+    const int firstLower = int(EntryBox::FirstLower);
+    const int firstUpper = int(EntryBox::FirstUpper);
+    const int secondLower = int(EntryBox::SecondLower);
+    const int secondUpper = int(EntryBox::SecondUpper);
+
+    QTest::addRow("all empty, no operation: the name first")
+        << entries("", noOperation, "", "", "", "", "") << ReplyYes << "Please Enter Name" << name
+        << false;
+    QTest::addRow("name without operation, focus stays")
+        << entries("ann", noOperation, "x", "", "", "", "") << ReplyYes
+        << "Please Choose Addition, Subtraction, Multiplication, or Division" << focusStays << false;
+    QTest::addRow("number of problems empty")
+        << entries("ann", add, "", "1", "10", "1", "10") << ReplyYes
+        << "Please Enter the Number of Problems" << problems << false;
+    QTest::addRow("emptiness before numeric: lowest top value empty, count not numeric")
+        << entries("ann", add, "abc", "", "10", "1", "10") << ReplyYes
+        << "Please enter the LOWEST VALUE of the TOP NUMBER." << firstLower << false;
+    QTest::addRow("highest top value empty")
+        << entries("ann", mul, "5", "1", "", "1", "10") << ReplyYes
+        << "Please enter the HIGHEST VALUE of the TOP NUMBER." << firstUpper << false;
+    QTest::addRow("lowest bottom value empty")
+        << entries("ann", add, "5", "1", "10", "", "10") << ReplyYes
+        << "Please enter the LOWEST VALUE of the BOTTOM NUMBER." << secondLower << false;
+    QTest::addRow("highest bottom value empty")
+        << entries("ann", add, "5", "1", "10", "1", "") << ReplyYes
+        << "Please enter the HIGHEST VALUE of the BOTTOM NUMBER." << secondUpper << false;
+    QTest::addRow("count of one blank is not empty but not numeric")
+        << entries("ann", add, " ", "1", "10", "1", "10") << ReplyYes
+        << "The number of problems must be a number." << problems << false;
+    QTest::addRow("lowest top value not numeric")
+        << entries("ann", add, "5", "one", "10", "1", "10") << ReplyYes
+        << "The LOWEST VALUE of the TOP NUMBER must be a number." << firstLower << false;
+    QTest::addRow("highest top value not numeric")
+        << entries("ann", add, "5", "1", "1O", "1", "10") << ReplyYes
+        << "The HIGHEST VALUE of the TOP NUMBER must be a number." << firstUpper << false;
+    QTest::addRow("lowest bottom value not numeric")
+        << entries("ann", add, "5", "1", "10", "1,0", "10") << ReplyYes
+        << "The LOWEST VALUE of the BOTTOM NUMBER must be a number." << secondLower << false;
+    QTest::addRow("highest bottom value not numeric")
+        << entries("ann", add, "5", "1", "10", "1", "ten") << ReplyYes
+        << "The HIGHEST VALUE of the BOTTOM NUMBER must be a number." << secondUpper << false;
+    QTest::addRow("lowest top value beyond 16 bits")
+        << entries("ann", add, "5", "-40000", "10", "1", "10") << ReplyYes
+        << "The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767." << firstLower
+        << false;
+    QTest::addRow("highest bottom value rounds past 32767")
+        << entries("ann", add, "5", "1", "10", "1", "32767.5") << ReplyYes
+        << "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767."
+        << secondUpper << false;
+    QTest::addRow("ranges checked before the count")
+        << entries("ann", add, "1e9", "1", "1e9", "1", "10") << ReplyYes
+        << "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767." << firstUpper
+        << false;
+    QTest::addRow("count with an exponent beyond 16 bits")
+        << entries("ann", add, "9e99", "1", "10", "1", "10") << ReplyYes
+        << "The number of problems must be between -32767 and 32767." << problems << false;
+    QTest::addRow("count of -32768 has no absolute value")
+        << entries("ann", add, "-32768", "1", "10", "1", "10") << ReplyYes
+        << "The number of problems must be between -32767 and 32767." << problems << false;
+    QTest::addRow("top range 5 to 3")
+        << entries("ann", add, "5", "5", "3", "1", "10") << ReplyYes
+        << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
+           "TOP NUMBER."
+        << firstLower << false;
+    QTest::addRow("top range 7 to 7 accepted")
+        << entries("ann", add, "5", "7", "7", "1", "10") << ReplyYes << "" << opened << false;
+    QTest::addRow("bottom range 9 to 2")
+        << entries("ann", mul, "5", "1", "10", "9", "2") << ReplyYes
+        << "Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for "
+           "the BOTTOM NUMBER."
+        << secondLower << false;
+    QTest::addRow("ranges compared after rounding: 2.5 to 2.4")
+        << entries("ann", add, "5", "2.5", "2.4", "1", "10") << ReplyYes << "" << opened << false;
+    QTest::addRow("subtraction, bottom above top, No refuses, focus stays")
+        << entries("ann", sub, "5", "1", "5", "6", "9") << ReplyNo
+        << "Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the "
+           "HIGHEST VALUE of the TOP NUMBER."
+        << focusStays << true;
+    QTest::addRow("subtraction, bottom above top, Yes opens")
+        << entries("ann", sub, "5", "1", "5", "6", "9") << ReplyYes << "" << opened << true;
+    QTest::addRow("subtraction, No with equal bounds opens")
+        << entries("ann", sub, "5", "5", "5", "5", "9") << ReplyNo << "" << opened << true;
+    QTest::addRow("subtraction asked only after every other check")
+        << entries("ann", sub, "5", "5", "3", "1", "9") << ReplyNo
+        << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
+           "TOP NUMBER."
+        << firstLower << false;
+    QTest::addRow("division with 9 refused")
+        << entries("ann", div, "5", "1", "9", "1", "9") << ReplyYes
+        << "Highest Value must be 10 or higher" << firstUpper << false;
+    QTest::addRow("division with 10 opens")
+        << entries("ann", div, "5", "1", "10", "1", "10") << ReplyYes << "" << opened << false;
+    QTest::addRow("division with a highest value below 1: the visible box")
+        << entries("ann", div, "5", "1", "0", "1", "0") << ReplyYes
+        << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
+           "TOP NUMBER."
+        << firstUpper << false;
+    QTest::addRow("name of one blank, zero problems, negative count")
+        << entries(" ", add, "-12", "-5", "5", "0", "0") << ReplyYes << "" << opened << false;
+}
+
+void tst_BeginCheck::checkOrder()
+{
+    QFETCH(SetupEntries, typed);
+    QFETCH(int, reply);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    QFETCH(bool, asked);
+
+    ExerciseSettings settings;
+    bool wasAsked = false;
+    const BeginOutcome outcome = beginOutcome(withDivisionCopy(typed), settings, rules, [&] {
+        wasAsked = true;
+        return reply;
+    });
+
+    QCOMPARE(wasAsked, asked);
+    if (focus == opened) {
+        QVERIFY2(!outcome.refusal, outcome.refusal ? outcome.refusal->message.c_str() : "");
+        QCOMPARE(outcome.open, typed.operation);
+        return;
+    }
+    QVERIFY(outcome.refusal);
+    QVERIFY(!outcome.open);
+    QCOMPARE(QString::fromStdString(outcome.refusal->message), message);
+    const int actualFocus = outcome.refusal->focus ? int(*outcome.refusal->focus) : focusStays;
+    QCOMPARE(actualFocus, focus);
+}
+
+void tst_BeginCheck::storesTheEntries()
+{
+    ExerciseSettings settings;
+    const auto outcome =
+        beginOutcome(entries("ann", int(Operation::Addition), "-12", "2.5", "3.5", "-7", "1e1"),
+                     settings, rules, [] { return ReplyYes; });
+    QVERIFY(outcome.open);
+    QCOMPARE(settings.Firstlower, std::int16_t(2));
+    QCOMPARE(settings.Firstupper, std::int16_t(4));
+    QCOMPARE(settings.Secondlower, std::int16_t(-7));
+    QCOMPARE(settings.Secondupper, std::int16_t(10));
+    QCOMPARE(settings.Username, std::string("ANN"));
+    QCOMPARE(settings.Numberofproblems, std::int16_t(12));
+    QVERIFY(!settings.yesorno);
+
+    beginOutcome(entries(" ", int(Operation::Addition), "0", "1", "1", "1", "1"), settings, rules,
+                 [] { return ReplyYes; });
+    QCOMPARE(settings.Username, std::string(" "));
+    QCOMPARE(settings.Numberofproblems, std::int16_t(0));
+
+    // A refusal after the conversion step leaves the new values stored.
+    const auto refused = beginOutcome(entries("bo", int(Operation::Addition), "3", "9", "4", "1", "2"),
+                                      settings, rules, [] { return ReplyYes; });
+    QVERIFY(refused.refusal);
+    QCOMPARE(settings.Firstlower, std::int16_t(9));
+    QCOMPARE(settings.Username, std::string("BO"));
+}
+
+void tst_BeginCheck::subtractionQuestionAskedEachTimeAndKept()
+{
+    ExerciseSettings settings;
+    int asked = 0;
+    const auto subtraction = entries("ann", int(Operation::Subtraction), "3", "1", "9", "1", "9");
+    beginOutcome(subtraction, settings, rules, [&] { return ++asked, ReplyYes; });
+    beginOutcome(subtraction, settings, rules, [&] { return ++asked, ReplyNo; });
+    QCOMPARE(asked, 2);
+    QCOMPARE(settings.yesorno, std::optional<std::int32_t>(ReplyNo));
+
+    beginOutcome(entries("ann", int(Operation::Addition), "3", "1", "9", "1", "9"), settings, rules,
+                 [&] { return ++asked, ReplyYes; });
+    QCOMPARE(asked, 2);
+    QCOMPARE(settings.yesorno, std::optional<std::int32_t>(ReplyNo));
+}
+
+void tst_BeginCheck::divisionCopiesTheTopRange()
+{
+    const auto division = withDivisionCopy(entries("a", int(Operation::Division), "", "1", "20", "", "x"));
+    QCOMPARE(division.secondLower, std::string("1"));
+    QCOMPARE(division.secondUpper, std::string("20"));
+    const auto addition = withDivisionCopy(entries("a", int(Operation::Addition), "", "1", "20", "", "x"));
+    QCOMPARE(addition.secondLower, std::string(""));
+    QCOMPARE(addition.secondUpper, std::string("x"));
+}
+
+QTEST_APPLESS_MAIN(tst_BeginCheck)
+#include "tst_begincheck.moc"

@@ -1,0 +1,279 @@
+#include "fakes.h"
+#include "setup/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Operation)
+
+class tst_SetupWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensAsDesigned();
+    void tabOrder();
+    void optionButtonsArrangeTheFrames();
+    void enterInAnyBoxRunsBegin_data();
+    void enterInAnyBoxRunsBegin();
+    void refusalMovesTheFocusAndKeepsTheTexts();
+    void missingOperationLeavesTheFocus();
+    void subtractionQuestion_data();
+    void subtractionQuestion();
+    void divisionCopyStaysAfterARefusal();
+    void successfulBeginOpensThenHides();
+    void exitClosesTheWindow();
+
+private:
+    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(name); }
+    QRadioButton* option(const char* name) const { return window->findChild<QRadioButton*>(name); }
+    QGroupBox* frame(const char* name) const { return window->findChild<QGroupBox*>(name); }
+    void fill(const char* name, const QString& text) { QTest::keyClicks(box(name), text); }
+    void fillExercise(const char* operation, const QString& problems, const QString& firstLower,
+                      const QString& firstUpper, const QString& secondLower,
+                      const QString& secondUpper);
+
+    std::unique_ptr<FakeMessageBoxes> messages;
+    std::unique_ptr<ScriptedRandom> random;
+    std::unique_ptr<FakeColorDialog> colors;
+    frmMain* window = nullptr;
+};
+
+void tst_SetupWindow::init()
+{
+    messages = std::make_unique<FakeMessageBoxes>();
+    random = std::make_unique<ScriptedRandom>();
+    colors = std::make_unique<FakeColorDialog>();
+    window = new frmMain(*messages, *random, *colors);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void tst_SetupWindow::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void tst_SetupWindow::fillExercise(const char* operation, const QString& problems,
+                                   const QString& firstLower, const QString& firstUpper,
+                                   const QString& secondLower, const QString& secondUpper)
+{
+    fill("txtname", QStringLiteral("ann"));
+    QTest::mouseClick(option(operation), Qt::LeftButton);
+    fill("txtnumberofproblems", problems);
+    if (box("txtfirstlower")->isVisible())
+        fill("txtfirstlower", firstLower);
+    fill("txtfirstupper", firstUpper);
+    if (box("txtsecondlower")->isVisible()) {
+        fill("txtsecondlower", secondLower);
+        fill("txtsecondupper", secondUpper);
+    }
+}
+
+void tst_SetupWindow::opensAsDesigned()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Drillmate"));
+    QCOMPARE(window->centralWidget()->size(), QSize(448, 402));
+    QCOMPARE(window->size().width(), 448);
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    for (const char* name : {"optAdd", "optsub", "optmultiply", "optdivide"})
+        QVERIFY(!option(name)->isChecked());
+    QVERIFY(!frame("frmfirst")->isVisible());
+    QVERIFY(!frame("frmsecond")->isVisible());
+    for (const char* name : {"txtname", "txtnumberofproblems", "txtfirstlower", "txtfirstupper",
+                             "txtsecondlower", "txtsecondupper"})
+        QVERIFY(box(name)->text().isEmpty());
+    QCOMPARE(box("txtnumberofproblems")->maxLength(), 4);
+    QTRY_COMPARE(QApplication::focusWidget(), box("txtname"));
+
+    const QStringList menus{"&File", "&Color", "&Help"};
+    QStringList titles;
+    for (QAction* menu : window->menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, menus);
+    QCOMPARE(window->findChild<QAction*>("mnuExit")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(window->findChild<QAction*>("mnuChgcolor")->shortcut(), QKeySequence("Ctrl+C"));
+    QCOMPARE(window->findChild<QAction*>("mnuAbout")->shortcut(), QKeySequence("F1"));
+    QCOMPARE(window->findChild<QPushButton*>("cmdBegin")->text(), QStringLiteral("Begin"));
+}
+
+void tst_SetupWindow::tabOrder()
+{
+    QTest::mouseClick(option("optAdd"), Qt::LeftButton);
+    const QStringList expected{"optAdd",         "optsub",         "optmultiply",
+                               "optdivide",      "txtnumberofproblems", "txtfirstlower",
+                               "txtfirstupper",  "txtsecondlower", "txtsecondupper",
+                               "cmdBegin",       "txtname"};
+    QStringList chain;
+    QWidget* widget = option("optAdd");
+    for (int i = 0; i < expected.size(); ++i) {
+        chain << widget->objectName();
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
+    }
+    QCOMPARE(chain, expected);
+}
+
+void tst_SetupWindow::optionButtonsArrangeTheFrames()
+{
+    fill("txtfirstlower", QStringLiteral("5"));
+    QTest::mouseClick(option("optdivide"), Qt::LeftButton);
+    QVERIFY(option("optdivide")->isChecked());
+    QVERIFY(!frame("frmsecond")->isVisible());
+    QVERIFY(frame("frmfirst")->isVisible());
+    QCOMPARE(frame("frmfirst")->title(), QStringLiteral("Choose Highest Value"));
+    QVERIFY(!box("txtfirstlower")->isVisible());
+    QVERIFY(!window->findChild<QWidget*>("lblfirstlower")->isVisible());
+    QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("1"));
+
+    QTest::mouseClick(option("optmultiply"), Qt::LeftButton);
+    QVERIFY(frame("frmsecond")->isVisible());
+    QCOMPARE(frame("frmfirst")->title(), QStringLiteral("Top Number"));
+    QVERIFY(box("txtfirstlower")->isVisible());
+    QVERIFY(window->findChild<QWidget*>("lblfirstlower")->isVisible());
+    QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("1"));
+}
+
+void tst_SetupWindow::enterInAnyBoxRunsBegin_data()
+{
+    QTest::addColumn<QString>("boxName");
+    for (const char* name : {"txtname", "txtnumberofproblems", "txtfirstlower", "txtfirstupper",
+                             "txtsecondlower", "txtsecondupper"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void tst_SetupWindow::enterInAnyBoxRunsBegin()
+{
+    QFETCH(QString, boxName);
+    QTest::mouseClick(option("optAdd"), Qt::LeftButton);
+    QLineEdit* target = box(qPrintable(boxName));
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->lastText(), QStringLiteral("Please Enter Name"));
+    QCOMPARE(QApplication::focusWidget(), box("txtname"));
+}
+
+void tst_SetupWindow::refusalMovesTheFocusAndKeepsTheTexts()
+{
+    fillExercise("optAdd", "3", "5", "3", "1", "x");
+    QTest::keyClick(box("txtname"), Qt::Key_Return);
+    QCOMPARE(messages->lastText(),
+             QStringLiteral("The HIGHEST VALUE of the BOTTOM NUMBER must be a number."));
+    QCOMPARE(QApplication::focusWidget(), box("txtsecondupper"));
+
+    box("txtsecondupper")->clear();
+    fill("txtsecondupper", QStringLiteral("9"));
+    QTest::keyClick(box("txtsecondupper"), Qt::Key_Enter);
+    QCOMPARE(messages->lastText(),
+             QStringLiteral("Your LOWEST VALUE for the TOP NUMBER cannot be higher than the "
+                            "HIGHEST VALUE for the TOP NUMBER."));
+    QCOMPARE(QApplication::focusWidget(), box("txtfirstlower"));
+    QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("5"));
+    QCOMPARE(box("txtfirstupper")->text(), QStringLiteral("3"));
+    QCOMPARE(box("txtname")->text(), QStringLiteral("ann"));
+    QVERIFY(window->isVisible());
+}
+
+void tst_SetupWindow::missingOperationLeavesTheFocus()
+{
+    fill("txtname", QStringLiteral("ann"));
+    fill("txtnumberofproblems", QStringLiteral("3"));
+    box("txtnumberofproblems")->setFocus();
+    QTest::keyClick(box("txtnumberofproblems"), Qt::Key_Return);
+    QCOMPARE(messages->lastText(),
+             QStringLiteral("Please Choose Addition, Subtraction, Multiplication, or Division"));
+    QCOMPARE(QApplication::focusWidget(), box("txtnumberofproblems"));
+}
+
+void tst_SetupWindow::subtractionQuestion_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<bool>("opens");
+    QTest::addRow("No refuses") << ReplyNo << false;
+    QTest::addRow("Yes opens") << ReplyYes << true;
+}
+
+void tst_SetupWindow::subtractionQuestion()
+{
+    QFETCH(int, reply);
+    QFETCH(bool, opens);
+    messages->reply = reply;
+    QSignalSpy opened(window, &frmMain::drillRequested);
+    fillExercise("optsub", "4", "1", "5", "6", "9");
+    box("txtfirstupper")->setFocus();
+    QTest::keyClick(box("txtfirstupper"), Qt::Key_Return);
+
+    QCOMPARE(messages->shown.first().kind, FakeMessageBoxes::Kind::AskYesNo);
+    QCOMPARE(messages->shown.first().text,
+             QStringLiteral("Would you like negative numbers to be produced?"));
+    QCOMPARE(window->settings().yesorno, std::optional<std::int32_t>(reply));
+    QCOMPARE(opened.size(), opens ? 1 : 0);
+    QCOMPARE(window->isVisible(), !opens);
+    if (!opens) {
+        QCOMPARE(messages->lastText(),
+                 QStringLiteral("Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not "
+                                "be higher than the HIGHEST VALUE of the TOP NUMBER."));
+        QCOMPARE(QApplication::focusWidget(), box("txtfirstupper"));
+    }
+}
+
+void tst_SetupWindow::divisionCopyStaysAfterARefusal()
+{
+    fillExercise("optdivide", "4", "", "9", "", "");
+    QTest::keyClick(box("txtfirstupper"), Qt::Key_Return);
+    QCOMPARE(messages->lastText(), QStringLiteral("Highest Value must be 10 or higher"));
+    QCOMPARE(QApplication::focusWidget(), box("txtfirstupper"));
+
+    QTest::mouseClick(option("optAdd"), Qt::LeftButton);
+    QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("1"));
+    QCOMPARE(box("txtsecondlower")->text(), QStringLiteral("1"));
+    QCOMPARE(box("txtsecondupper")->text(), QStringLiteral("9"));
+}
+
+void tst_SetupWindow::successfulBeginOpensThenHides()
+{
+    QSignalSpy opened(window, &frmMain::drillRequested);
+    bool visibleWhenOpened = false;
+    connect(window, &frmMain::drillRequested, this,
+            [&] { visibleWhenOpened = window->isVisible(); });
+    fillExercise("optdivide", "10", "", "20", "", "");
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdBegin"), Qt::LeftButton);
+
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().first().value<Operation>(), Operation::Division);
+    QVERIFY(visibleWhenOpened);
+    QVERIFY(!window->isVisible());
+    QVERIFY(messages->shown.isEmpty());
+    const ExerciseSettings& settings = window->settings();
+    QCOMPARE(settings.Username, std::string("ANN"));
+    QCOMPARE(settings.Numberofproblems, std::int16_t(10));
+    QCOMPARE(settings.Firstlower, std::int16_t(1));
+    QCOMPARE(settings.Secondlower, std::int16_t(1));
+    QCOMPARE(settings.Secondupper, std::int16_t(20));
+}
+
+void tst_SetupWindow::exitClosesTheWindow()
+{
+    window->findChild<QAction*>("mnuExit")->trigger();
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(tst_SetupWindow)
+#include "tst_setupwindow.moc"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/colordialog.h"
+#include "platform/messageboxes.h"
+#include "platform/randomsource.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+// Records every box it is asked to show and answers the Yes/No question as told.
+class FakeMessageBoxes final : public MessageBoxes
+{
+public:
+    enum class Kind { Inform, Warn, AskYesNo };
+    struct Shown
+    {
+        Kind kind;
+        QString text;
+    };
+
+    void inform(QWidget*, const QString& text) override { shown.append({Kind::Inform, text}); }
+    void warn(QWidget*, const QString& text) override { shown.append({Kind::Warn, text}); }
+    int askYesNo(QWidget*, const QString& text) override
+    {
+        shown.append({Kind::AskYesNo, text});
+        return reply;
+    }
+
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+
+    QList<Shown> shown;
+    int reply = ReplyYes;
+};
+
+// Returns the listed values in turn, then `fallback`; counts the reseeds.
+class ScriptedRandom final : public RandomSource
+{
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::initializer_list<float> scripted) : values(scripted) {}
+
+    void reseed() override { ++reseeds; }
+    float next() override
+    {
+        ++draws;
+        if (values.empty())
+            return fallback;
+        const float value = values.front();
+        values.pop_front();
+        return value;
+    }
+
+    std::deque<float> values;
+    float fallback = 0.0f;
+    int reseeds = 0;
+    int draws = 0;
+};
+
+// Answers the colour dialog as told and counts its openings.
+class FakeColorDialog final : public ColorDialog
+{
+public:
+    std::optional<Rgb> chooseColor(QWidget*) override
+    {
+        ++openings;
+        return answer;
+    }
+
+    std::optional<Rgb> answer;
+    int openings = 0;
+};

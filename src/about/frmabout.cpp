@@ -34,11 +34,14 @@ frmAbout::frmAbout(QWidget* parent)
     setWindowTitle(tr("About Drillmate"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    // Qt lets no tool window keep a program running; this one does, until it is closed.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(twipsSize(4845, 2325));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
     picIcon->setPixmap(programIconPicture());
     picIcon->move(twipsToPixels(240), twipsToPixels(240));
     picIcon->adjustSize();
@@ -57,11 +60,7 @@ frmAbout::frmAbout(QWidget* parent)
     cmdOK->setGeometry(twipsRect(3480, 1920, 1260, 345));
     cmdOK->setDefault(true);
     cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-}
-
-// Esc, as the cancel button, unloads the window like OK does.
-void frmAbout::reject()
-{
-    close();
+    // OK is both the default and the cancel button: Enter and Esc end the dialog like it, and
+    // an ended dialog is destroyed (WA_DeleteOnClose).
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

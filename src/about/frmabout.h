@@ -13,9 +13,6 @@ class frmAbout : public QDialog
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-protected:
-    void reject() override;
-
 private:
     QLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
+#include "platform/nosettings.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
 
@@ -9,9 +10,13 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The windows are laid out like classic dialogs, with frame captions set into the frame's
+    // top line; the Windows style draws them so on every desktop.
+    QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Drillmate"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setWindowIcon(programIcon());
+    keepNoSettings();
 
     QtMessageBoxes messages;
     ClockRandomSource random;

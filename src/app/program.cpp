@@ -62,6 +62,7 @@ void Program::openDrill(Operation operation)
     connect(slot, &DrillWindow::aboutRequested, this, &Program::showAbout);
     centerOnScreen(slot);
     slot->show();
+    slot->activateWindow();
 }
 
 void Program::showAbout()

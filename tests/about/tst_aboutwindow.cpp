@@ -1,4 +1,79 @@
+#include "about/frmabout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
-class tst_aboutwindow : public QObject { Q_OBJECT private slots: void pending() { QSKIP("not written"); } };
-QTEST_MAIN(tst_aboutwindow)
+
+class tst_AboutWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensAsDesigned();
+    void closes_data();
+    void closes();
+
+private:
+    QPointer<frmAbout> about;
+};
+
+void tst_AboutWindow::init()
+{
+    about = new frmAbout;
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+}
+
+void tst_AboutWindow::cleanup()
+{
+    delete about.data();
+}
+
+void tst_AboutWindow::opensAsDesigned()
+{
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Drillmate"));
+    QCOMPARE(about->size(), QSize(323, 155));
+    QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Drillmate"));
+    QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 1.0.1"));
+    QCOMPARE(about->findChild<QLabel*>("lblDescription")->text(),
+             QStringLiteral("Windows Compatible"));
+    QVERIFY(!about->findChild<QLabel*>("lblBywho")->text().isEmpty());
+    QCOMPARE(about->findChild<QLabel*>("picIcon")->size(), QSize(36, 36));
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    QVERIFY(ok->isDefault());
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+}
+
+void tst_AboutWindow::closes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("OK button") << "ok";
+    QTest::addRow("Enter") << "enter";
+    QTest::addRow("Esc") << "esc";
+    QTest::addRow("close box") << "close";
+}
+
+void tst_AboutWindow::closes()
+{
+    QFETCH(QString, how);
+    if (how == "ok")
+        QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    else if (how == "enter")
+        QTest::keyClick(about, Qt::Key_Return);
+    else if (how == "esc")
+        QTest::keyClick(about, Qt::Key_Escape);
+    else
+        about->close();
+    QTRY_VERIFY(!about);
+}
+
+QTEST_MAIN(tst_AboutWindow)
 #include "tst_aboutwindow.moc"

@@ -1,4 +1,196 @@
+#include "drill/drillexercise.h"
+
 #include <QTest>
-class tst_drillexercise : public QObject { Q_OBJECT private slots: void pending() { QSKIP("not written"); } };
-QTEST_MAIN(tst_drillexercise)
+
+namespace {
+
+ExerciseSettings problem(int top, int bottom, int answer)
+{
+    ExerciseSettings settings;
+    settings.Number1 = static_cast<std::int16_t>(top);
+    settings.Number2 = static_cast<std::int16_t>(bottom);
+    settings.Answer = answer;
+    return settings;
+}
+
+} // namespace
+
+class tst_DrillExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void judgesTypedAnswers_data();
+    void judgesTypedAnswers();
+    void wrongAnswerComment();
+    void countsAndFinish();
+    void zeroProblemsNeverFinish();
+    void playAgainCountsAttempts();
+    void congratulates();
+    void clockLabel_data();
+    void clockLabel();
+    void clockKeepsCountingWhileTheLabelRests();
+    void clockPastTheSixteenBitHours();
+};
+
+void tst_DrillExercise::judgesTypedAnswers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("verdict");
+
+    const int right = int(Judgement::Verdict::Right);
+    const int wrong = int(Judgement::Verdict::Wrong);
+    const int notNumeric = int(Judgement::Verdict::NotNumeric);
+    QTest::addRow("7") << "7" << 7 << right;
+    QTest::addRow("07") << "07" << 7 << right;
+    QTest::addRow("+7") << "+7" << 7 << right;
+    QTest::addRow("7.0") << "7.0" << 7 << right;
+    QTest::addRow("blank before") << " 7" << 7 << right;
+    QTest::addRow("blank after") << "7 " << 7 << right;
+    QTest::addRow("1e1 for 10") << "1e1" << 10 << right;
+    QTest::addRow("negative answer") << "-5" << -5 << right;
+    QTest::addRow("40000") << "40000" << 40000 << right;
+    QTest::addRow("7.5 for 7") << "7.5" << 7 << wrong;
+    QTest::addRow("8 for 7") << "8" << 7 << wrong;
+    QTest::addRow("empty") << "" << 7 << notNumeric;
+    QTest::addRow("word") << "seven" << 7 << notNumeric;
+    QTest::addRow("digits then a letter") << "7a" << 7 << notNumeric;
+    QTest::addRow("beyond a double") << "1e999" << 7 << notNumeric;
+}
+
+void tst_DrillExercise::judgesTypedAnswers()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(int, verdict);
+    const Judgement judgement =
+        judgeAnswer(typed.toStdString(), problem(3, 4, answer), " + ", NumericText());
+    QCOMPARE(int(judgement.verdict), verdict);
+    if (verdict == int(Judgement::Verdict::NotNumeric))
+        QCOMPARE(judgement.comment, std::string("Please enter a number."));
+    if (verdict == int(Judgement::Verdict::Right))
+        QCOMPARE(judgement.comment, std::string("Correct"));
+}
+
+void tst_DrillExercise::wrongAnswerComment()
+{
+    QCOMPARE(judgeAnswer("11", problem(7, 3, 10), " + ", NumericText()).comment,
+             std::string("Wrong\r\nYou entered 7 + 3 = 11\r\nThe correct answer is 10"));
+    // The answer as typed, blanks and all; negative numbers with their sign.
+    QCOMPARE(judgeAnswer(" 7.5", problem(-4, 9, -36), " X ", NumericText()).comment,
+             std::string("Wrong\r\nYou entered -4 X 9 =  7.5\r\nThe correct answer is -36"));
+}
+
+void tst_DrillExercise::countsAndFinish()
+{
+    DrillState state;
+    startRun(state, 2, true);
+    const Judgement right{Judgement::Verdict::Right, "Correct"};
+    const Judgement wrong{Judgement::Verdict::Wrong, "Wrong"};
+    const Judgement notNumeric{Judgement::Verdict::NotNumeric, "Please enter a number."};
+
+    countJudgement(state, notNumeric);
+    QCOMPARE(state.Totaltried, 0);
+    QCOMPARE(state.Remaining, 2);
+    countJudgement(state, wrong);
+    QVERIFY(!runFinished(state, 2));
+    countJudgement(state, right);
+    QCOMPARE(state.Totalright, 1);
+    QCOMPARE(state.Totalwrong, 1);
+    QCOMPARE(state.Totaltried, 2);
+    QCOMPARE(state.Remaining, 0);
+    QVERIFY(runFinished(state, 2));
+}
+
+void tst_DrillExercise::zeroProblemsNeverFinish()
+{
+    DrillState state;
+    startRun(state, 0, true);
+    QVERIFY(runFinished(state, 0)); // before any answer, as the report's check sees it
+    const Judgement wrong{Judgement::Verdict::Wrong, "Wrong"};
+    for (int i = 0; i < 40000; ++i) {
+        countJudgement(state, wrong);
+        QVERIFY(!runFinished(state, 0));
+    }
+    QCOMPARE(state.Totaltried, 40000);
+    QCOMPARE(state.Remaining, -40000);
+    QCOMPARE(state.Totalright + state.Totalwrong, state.Totaltried);
+}
+
+void tst_DrillExercise::playAgainCountsAttempts()
+{
+    DrillState state;
+    startRun(state, 5, true);
+    countJudgement(state, {Judgement::Verdict::Right, "Correct"});
+    tickClock(state, 5);
+    startRun(state, 5, false);
+    startRun(state, 5, false);
+    QCOMPARE(state.Attempts, 3);
+    QCOMPARE(state.Totaltried, 0);
+    QCOMPARE(state.Totalright, 0);
+    QCOMPARE(state.Remaining, 5);
+    QCOMPARE(state.Seconds, 0);
+    startRun(state, 5, true);
+    QCOMPARE(state.Attempts, 1);
+}
+
+void tst_DrillExercise::congratulates()
+{
+    DrillState state;
+    state.Totalright = 0;
+    state.Totaltried = 1;
+    QCOMPARE(congratulation("ANN", state),
+             std::string("Congratulations ANN\r\nYou have 0 right out of 1 problems"));
+}
+
+void tst_DrillExercise::clockLabel_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("label");
+    QTest::addRow("1") << 1 << "0hrs:0min:1sec";
+    QTest::addRow("59") << 59 << "0hrs:0min:59sec";
+    QTest::addRow("60") << 60 << "0hrs:1min:0sec";
+    QTest::addRow("65") << 65 << "0hrs:1min:5sec";
+    QTest::addRow("5 minutes 7") << 307 << "0hrs:5min:7sec";
+    QTest::addRow("3599") << 3599 << "0hrs:59min:59sec";
+    QTest::addRow("3600") << 3600 << "1hrs:0min:0sec";
+}
+
+void tst_DrillExercise::clockLabel()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, label);
+    DrillState state;
+    startRun(state, 3, true);
+    std::optional<std::string> text;
+    for (int i = 0; i < ticks; ++i)
+        text = tickClock(state, 3);
+    QVERIFY(text);
+    QCOMPARE(QString::fromStdString(*text), label);
+    QVERIFY(state.Seconds < 60 && state.Minutes < 60);
+}
+
+void tst_DrillExercise::clockKeepsCountingWhileTheLabelRests()
+{
+    // Zero problems: attempted equals the count until the first answer.
+    DrillState state;
+    startRun(state, 0, true);
+    for (int i = 0; i < 61; ++i)
+        QVERIFY(!tickClock(state, 0));
+    countJudgement(state, {Judgement::Verdict::Right, "Correct"});
+    QCOMPARE(tickClock(state, 0), std::optional<std::string>("0hrs:1min:2sec"));
+}
+
+void tst_DrillExercise::clockPastTheSixteenBitHours()
+{
+    DrillState state;
+    startRun(state, 1, true);
+    state.Hours = 32767;
+    state.Minutes = 59;
+    state.Seconds = 59;
+    QCOMPARE(tickClock(state, 1), std::optional<std::string>("32768hrs:0min:0sec"));
+}
+
+QTEST_APPLESS_MAIN(tst_DrillExercise)
 #include "tst_drillexercise.moc"

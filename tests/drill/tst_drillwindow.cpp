@@ -1,4 +1,329 @@
+#include "drill/drillwindow.h"
+#include "fakes.h"
+#include "setup/colorscheme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-class tst_drillwindow : public QObject { Q_OBJECT private slots: void pending() { QSKIP("not written"); } };
-QTEST_MAIN(tst_drillwindow)
+#include <QTimer>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Operation)
+
+class tst_DrillWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensAsDesigned_data();
+    void opensAsDesigned();
+    void takesTheSchemeInForce();
+    void wholeRun();
+    void oneWrongAnswerFinishes();
+    void zeroProblemsRunOn();
+    void playAgainMidRun();
+    void playAgainByEnterAfterTheFinish();
+    void clockRunsUntilTheFinish();
+    void labelsShowOnlyTheAcceptedProblem();
+    void rangesWithoutAProblemAreSaidSo();
+    void menuAndExitClose();
+
+private:
+    void open(Operation operation, int problems);
+    template <typename T = QLabel>
+    T* find(const char* name) const
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    QString text(const char* name) const { return find(name)->text(); }
+    void answer(const QString& typed);
+    QString rightAnswer() const { return QString::number(settings.Answer); }
+
+    ExerciseSettings settings;
+    std::unique_ptr<ScriptedRandom> scripted;
+    std::unique_ptr<ClockRandomSource> random;
+    QPointer<DrillWindow> window;
+};
+
+void tst_DrillWindow::init()
+{
+    settings = ExerciseSettings{};
+    settings.Firstlower = 1;
+    settings.Firstupper = 10;
+    settings.Secondlower = 1;
+    settings.Secondupper = 10;
+    settings.Username = "ANN";
+    settings.yesorno = ReplyYes;
+    settings.Scheme = schemeFor(schemePalette[4]);
+    random = std::make_unique<ClockRandomSource>();
+}
+
+void tst_DrillWindow::cleanup()
+{
+    delete window.data();
+}
+
+void tst_DrillWindow::open(Operation operation, int problems)
+{
+    settings.Numberofproblems = static_cast<std::int16_t>(problems);
+    RandomSource& source = scripted ? static_cast<RandomSource&>(*scripted) : *random;
+    window = new DrillWindow(operation, settings, source);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void tst_DrillWindow::answer(const QString& typed)
+{
+    auto* box = find<QLineEdit>("txtanswer");
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void tst_DrillWindow::opensAsDesigned_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("buttonWidth");
+    QTest::addColumn<QStringList>("tabOrder");
+
+    const QStringList enterSecond{"txtanswer", "cmdEnter", "cmdagain", "cmdmenu"};
+    QTest::addRow("addition") << Operation::Addition << "Addition" << "+" << "&Results Report"
+                              << 89 << enterSecond;
+    QTest::addRow("subtraction") << Operation::Subtraction << "Subtraction" << "-" << "&Report"
+                                 << 89 << enterSecond;
+    QTest::addRow("multiplication")
+        << Operation::Multiplication << "Multiplication" << "x" << "&Results Report" << 81
+        << QStringList{"txtanswer", "cmdagain", "cmdmenu", "cmdEnter"};
+    QTest::addRow("division") << Operation::Division << "Division" << "-" << "&Results Report"
+                              << 81 << enterSecond;
+}
+
+void tst_DrillWindow::opensAsDesigned()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, caption);
+    QFETCH(QString, sign);
+    QFETCH(QString, report);
+    QFETCH(int, buttonWidth);
+    QFETCH(QStringList, tabOrder);
+    open(operation, 5);
+
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->centralWidget()->size(), QSize(448, 402));
+    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QCOMPARE(text("Label3"), sign);
+    QCOMPARE(find("Label1") != nullptr, operation == Operation::Division);
+    QCOMPARE(find<QAction>("mnuReport")->text(), report);
+    QCOMPARE(find<QAction>("mnuReport")->shortcut(), QKeySequence("Ctrl+P"));
+    QCOMPARE(find<QAction>("mnuAbout")->shortcut(), QKeySequence("F1"));
+    QCOMPARE(find<QPushButton>("cmdagain")->width(), buttonWidth);
+    QCOMPARE(find<QPushButton>("cmdmenu")->width(), buttonWidth);
+    QVERIFY(find<QPushButton>("cmdEnter")->y() >= window->centralWidget()->height());
+    QCOMPARE(text("lblTime"), QStringLiteral("0:0:0"));
+    QCOMPARE(text("lblremaining"), QStringLiteral("5"));
+    QVERIFY(text("lblright").isEmpty() && text("lblcomment").isEmpty());
+    QVERIFY(!find("imgsmile")->isVisible() && !find("imgsad")->isVisible());
+    QVERIFY(!find("lblFirstnumber")->text().isEmpty());
+    QVERIFY(window->timer()->isActive());
+    QCOMPARE(window->timer()->interval(), 1000);
+    QCOMPARE(window->state().Attempts, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), find<QLineEdit>("txtanswer"));
+
+    QStringList chain;
+    QWidget* widget = find<QLineEdit>("txtanswer");
+    while (chain.size() < tabOrder.size()) {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    }
+    QCOMPARE(chain, tabOrder);
+}
+
+void tst_DrillWindow::takesTheSchemeInForce()
+{
+    open(Operation::Division, 3);
+    const QColor back(128, 0, 0);
+    for (const char* name : {"lblFirstnumber", "lblTime", "Label1", "Label2", "lblcongrats"}) {
+        QCOMPARE(find<QWidget>(name)->palette().color(QPalette::Window), back);
+        QCOMPARE(find<QWidget>(name)->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    QCOMPARE(find<QWidget>("Line1")->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), back);
+    QVERIFY(find<QLineEdit>("txtanswer")->palette().color(QPalette::Base) != back);
+    QVERIFY(find<QPushButton>("cmdagain")->palette().color(QPalette::Button) != back);
+}
+
+void tst_DrillWindow::wholeRun()
+{
+    open(Operation::Addition, 3);
+    const int top = settings.Number1, bottom = settings.Number2;
+    const QString wrongAnswer = QString::number(settings.Answer + 1);
+    answer(wrongAnswer);
+    QCOMPARE(text("lblcomment"), QStringLiteral("Wrong\r\nYou entered %1 + %2 = %3\r\nThe "
+                                                "correct answer is %4")
+                                     .arg(top)
+                                     .arg(bottom)
+                                     .arg(wrongAnswer)
+                                     .arg(top + bottom));
+    QVERIFY(find("imgsad")->isVisible() && !find("imgsmile")->isVisible());
+    QCOMPARE(text("lblwrong"), QStringLiteral("1"));
+    QCOMPARE(text("lblright"), QStringLiteral("0"));
+    QCOMPARE(text("lblattempted"), QStringLiteral("1"));
+    QCOMPARE(text("lblremaining"), QStringLiteral("2"));
+    QVERIFY(find<QLineEdit>("txtanswer")->text().isEmpty());
+
+    const int posed = settings.Number1;
+    answer(QStringLiteral("7a"));
+    QCOMPARE(text("lblcomment"), QStringLiteral("Please enter a number."));
+    QCOMPARE(text("lblattempted"), QStringLiteral("1"));
+    QCOMPARE(settings.Number1, posed);
+    QVERIFY(find("imgsad")->isVisible());
+
+    answer(QStringLiteral(" ") + rightAnswer());
+    QCOMPARE(text("lblcomment"), QStringLiteral("Correct"));
+    QVERIFY(find("imgsmile")->isVisible() && !find("imgsad")->isVisible());
+    answer(rightAnswer() + QStringLiteral(".0"));
+
+    QCOMPARE(window->state().Totalright, 2);
+    QCOMPARE(window->state().Totalwrong, 1);
+    QCOMPARE(text("lblremaining"), QStringLiteral("0"));
+    QCOMPARE(text("lblcongrats"),
+             QStringLiteral("Congratulations ANN\r\nYou have 2 right out of 3 problems"));
+    QCOMPARE(text("lblcomment"), QStringLiteral("Correct"));
+    QVERIFY(find<QLineEdit>("txtanswer")->isReadOnly());
+    QVERIFY(find<QPushButton>("cmdEnter")->isHidden());
+    QVERIFY(!window->timer()->isActive());
+    QCOMPARE(QApplication::focusWidget(), find<QPushButton>("cmdagain"));
+
+    // Finished: the box takes no typing and Enter in it judges nothing.
+    auto* box = find<QLineEdit>("txtanswer");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QVERIFY(box->text().isEmpty());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(window->state().Totaltried, 3);
+}
+
+void tst_DrillWindow::oneWrongAnswerFinishes()
+{
+    open(Operation::Multiplication, 1);
+    answer(QString::number(settings.Answer + 1));
+    QCOMPARE(text("lblcongrats"),
+             QStringLiteral("Congratulations ANN\r\nYou have 0 right out of 1 problems"));
+}
+
+void tst_DrillWindow::zeroProblemsRunOn()
+{
+    open(Operation::Subtraction, 0);
+    QCOMPARE(text("lblremaining"), QStringLiteral("0"));
+    for (int i = 1; i <= 3; ++i) {
+        answer(rightAnswer());
+        QCOMPARE(text("lblremaining"), QString::number(-i));
+    }
+    QVERIFY(text("lblcongrats").isEmpty());
+    QVERIFY(!find<QPushButton>("cmdEnter")->isHidden());
+}
+
+void tst_DrillWindow::playAgainMidRun()
+{
+    open(Operation::Division, 4);
+    answer(rightAnswer());
+    window->tick();
+    window->tick();
+    QCOMPARE(text("lblTime"), QStringLiteral("0hrs:0min:2sec"));
+    QTest::mouseClick(find<QPushButton>("cmdagain"), Qt::LeftButton);
+
+    QCOMPARE(window->state().Attempts, 2);
+    QCOMPARE(window->state().Totaltried, 0);
+    QVERIFY(text("lblright").isEmpty() && text("lblattempted").isEmpty());
+    QVERIFY(text("lblcomment").isEmpty() && text("lblcongrats").isEmpty());
+    QCOMPARE(text("lblremaining"), QStringLiteral("4"));
+    QVERIFY(!find("imgsmile")->isVisible() && !find("imgsad")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), find<QLineEdit>("txtanswer"));
+    // The old time shows until the first tick of the new run.
+    QCOMPARE(text("lblTime"), QStringLiteral("0hrs:0min:2sec"));
+    window->tick();
+    QCOMPARE(text("lblTime"), QStringLiteral("0hrs:0min:1sec"));
+}
+
+void tst_DrillWindow::playAgainByEnterAfterTheFinish()
+{
+    open(Operation::Addition, 1);
+    answer(rightAnswer());
+    QCOMPARE(QApplication::focusWidget(), find<QPushButton>("cmdagain"));
+    QTest::keyClick(find<QPushButton>("cmdagain"), Qt::Key_Return);
+    QCOMPARE(window->state().Attempts, 2);
+    QVERIFY(!find<QLineEdit>("txtanswer")->isReadOnly());
+    QVERIFY(!find<QPushButton>("cmdEnter")->isHidden());
+    QVERIFY(window->timer()->isActive());
+    answer(rightAnswer());
+    QCOMPARE(window->state().Totalright, 1);
+}
+
+void tst_DrillWindow::clockRunsUntilTheFinish()
+{
+    open(Operation::Addition, 1);
+    for (int i = 0; i < 61; ++i)
+        window->tick();
+    QCOMPARE(text("lblTime"), QStringLiteral("0hrs:1min:1sec"));
+    answer(rightAnswer());
+    window->tick();
+    QCOMPARE(text("lblTime"), QStringLiteral("0hrs:1min:1sec"));
+}
+
+void tst_DrillWindow::labelsShowOnlyTheAcceptedProblem()
+{
+    // Top 5..10: a drawn 1 is rejected, 6 is posed; bottom 3.
+    settings.Firstlower = 5;
+    scripted = std::make_unique<ScriptedRandom>(std::initializer_list<float>{0.0f, 0.5f, 0.2f});
+    open(Operation::Addition, 2);
+    QCOMPARE(text("lblFirstnumber"), QStringLiteral("6"));
+    QCOMPARE(text("lblSecondnumber"), QStringLiteral("3"));
+    QCOMPARE(settings.Answer, 9);
+}
+
+void tst_DrillWindow::rangesWithoutAProblemAreSaidSo()
+{
+    settings.Firstlower = 5;
+    settings.Firstupper = 5;
+    settings.Secondlower = 5;
+    settings.Secondupper = 5;
+    open(Operation::Division, 3);
+    QVERIFY(text("lblcomment").startsWith(QStringLiteral("No problem can be made")));
+    QVERIFY(text("lblFirstnumber").isEmpty());
+    QVERIFY(find<QLineEdit>("txtanswer")->isReadOnly());
+    QVERIFY(find<QPushButton>("cmdEnter")->isHidden());
+}
+
+void tst_DrillWindow::menuAndExitClose()
+{
+    open(Operation::Addition, 3);
+    QSignalSpy closed(window.data(), &DrillWindow::closed);
+    QTest::mouseClick(find<QPushButton>("cmdmenu"), Qt::LeftButton);
+    QCOMPARE(closed.size(), 1);
+    QTRY_VERIFY(!window);
+
+    open(Operation::Addition, 3);
+    QStringList order;
+    connect(window.data(), &DrillWindow::closed, this, [&] { order << "closed"; });
+    connect(window.data(), &DrillWindow::exitRequested, this, [&] { order << "exit"; });
+    find<QAction>("mnuExit")->trigger();
+    QCOMPARE(order, (QStringList{"closed", "exit"}));
+}
+
+QTEST_MAIN(tst_DrillWindow)
 #include "tst_drillwindow.moc"

@@ -1,4 +1,139 @@
+#include "platform/colordialog.h"
+#include "platform/messageboxes.h"
+#include "platform/nosettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
 #include <QTest>
-class tst_realdialogs : public QObject { Q_OBJECT private slots: void pending() { QSKIP("not written"); } };
-QTEST_MAIN(tst_realdialogs)
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers the modal dialog that opens next, once it is up.
+template <typename Dialog>
+void whenOpen(std::function<void(Dialog*)> answer)
+{
+    QTimer::singleShot(0, qApp, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            whenOpen<Dialog>(answer);
+            return;
+        }
+        answer(dialog);
+    });
+}
+
+} // namespace
+
+class tst_RealDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void informShowsTextWithOkAndNoIcon();
+    void warnCarriesTheExclamationIcon();
+    void askYesNoReturnsSixOrSeven_data();
+    void askYesNoReturnsSixOrSeven();
+    void colorDialogOpensBlackAndReturnsTheChoice();
+    void colorDialogCancelled();
+};
+
+void tst_RealDialogs::informShowsTextWithOkAndNoIcon()
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    int buttons = 0;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().inform(nullptr, QStringLiteral("Please Enter Name"));
+    QCOMPARE(title, QStringLiteral("Drillmate"));
+    QCOMPARE(text, QStringLiteral("Please Enter Name"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, 1);
+}
+
+void tst_RealDialogs::warnCarriesTheExclamationIcon()
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().warn(nullptr, QStringLiteral("You clicked on the 'Cancel' button"));
+    QCOMPARE(icon, QMessageBox::Warning);
+}
+
+void tst_RealDialogs::askYesNoReturnsSixOrSeven_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("reply");
+    QTest::addRow("Yes") << "yes" << 6;
+    QTest::addRow("No") << "no" << 7;
+    QTest::addRow("Esc") << "esc" << 7;
+}
+
+void tst_RealDialogs::askYesNoReturnsSixOrSeven()
+{
+    QFETCH(QString, press);
+    QFETCH(int, reply);
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        icon = box->icon();
+        if (press == "yes")
+            box->button(QMessageBox::Yes)->click();
+        else if (press == "no")
+            box->button(QMessageBox::No)->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(QtMessageBoxes().askYesNo(nullptr, QStringLiteral("Would you like negative numbers "
+                                                               "to be produced?")),
+             reply);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+void tst_RealDialogs::colorDialogOpensBlackAndReturnsTheChoice()
+{
+    QColor initial;
+    QList<QColor> custom;
+    bool ownDialog = false;
+    QColorDialog::setCustomColor(3, Qt::red); // left over from an earlier opening
+    whenOpen<QColorDialog>([&](QColorDialog* dialog) {
+        initial = dialog->currentColor();
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            custom << QColorDialog::customColor(i);
+        ownDialog = dialog->testOption(QColorDialog::DontUseNativeDialog);
+        dialog->setCurrentColor(QColor(10, 20, 30));
+        dialog->accept();
+    });
+    const auto chosen = QtColorDialog().chooseColor(nullptr);
+    QCOMPARE(initial, QColor(Qt::black));
+    QCOMPARE(custom, QList<QColor>(16, QColor(Qt::black)));
+    QVERIFY(ownDialog);
+    QCOMPARE(chosen, std::optional<Rgb>(rgb(10, 20, 30)));
+}
+
+void tst_RealDialogs::colorDialogCancelled()
+{
+    whenOpen<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
+    QCOMPARE(QtColorDialog().chooseColor(nullptr), std::nullopt);
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // As the program does: the colour dialog's custom colours must not outlive the run.
+    keepNoSettings();
+    tst_RealDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_realdialogs.moc"

@@ -1,9 +1,12 @@
 #include "app/program.h"
+#include "platform/calendar.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
 #include "platform/nosettings.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
+#include "platform/reportprinter.h"
+#include "platform/savedialog.h"
 
 #include <QApplication>
 
@@ -21,7 +24,10 @@ int main(int argc, char* argv[])
     QtMessageBoxes messages;
     ClockRandomSource random;
     QtColorDialog colors;
-    Program program({messages, random, colors});
+    SystemPrinter printer;
+    QtSaveDialog saveDialog;
+    SystemCalendar calendar;
+    Program program({messages, random, colors, printer, saveDialog, calendar});
     program.start();
     return QApplication::exec();
 }

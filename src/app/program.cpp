@@ -6,7 +6,8 @@
 #include "setup/frmmain.h"
 
 Program::Program(PlatformServices services, QObject* parent)
-    : QObject(parent), m_services(services)
+    : QObject(parent), m_services(services),
+      m_report(services.messages, services.printer, services.saveDialog, services.calendar)
 {
 }
 
@@ -50,7 +51,7 @@ void Program::openDrill(Operation operation)
         return;
     }
     frmMain* setup = setupWindow();
-    slot = new DrillWindow(operation, setup->settings(), m_services.random);
+    slot = new DrillWindow(operation, setup->settings(), m_services.random, m_report);
     connect(slot, &DrillWindow::closed, this, [this] {
         if (m_setup)
             m_setup->show();

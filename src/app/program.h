@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/reportservice.h"
 #include "setup/operation.h"
 
 #include <QObject>
@@ -7,12 +8,15 @@
 
 #include <array>
 
+class Calendar;
 class ColorDialog;
 class DrillWindow;
 class frmAbout;
 class frmMain;
 class MessageBoxes;
 class RandomSource;
+class ReportPrinter;
+class SaveDialog;
 
 // What the program takes from the system; tests pass fakes.
 struct PlatformServices
@@ -20,6 +24,9 @@ struct PlatformServices
     MessageBoxes& messages;
     RandomSource& random;
     ColorDialog& colors;
+    ReportPrinter& printer;
+    SaveDialog& saveDialog;
+    Calendar& calendar;
 };
 
 // The program-wide window instances. Each window is created the first time it is used;
@@ -45,6 +52,7 @@ public:
 
 private:
     PlatformServices m_services;
+    ReportService m_report;
     QPointer<frmMain> m_setup;
     std::array<QPointer<DrillWindow>, 4> m_drills;
     QPointer<frmAbout> m_about;

@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/widgetcolors.h"
+#include "report/reportservice.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,9 +57,9 @@ QString number(long long value)
 } // namespace
 
 DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
-                         QWidget* parent)
+                         ReportService& report, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_design(drillDesign(operation)), m_settings(settings), m_random(random)
+      m_design(drillDesign(operation)), m_settings(settings), m_random(random), m_report(report)
 {
     setObjectName(QLatin1String(m_design.objectName));
     setWindowTitle(tr(m_design.caption));
@@ -205,6 +206,9 @@ void DrillWindow::buildMenus()
     mnuReport = mnuPrint->addAction(tr(m_design.reportCaption));
     mnuReport->setObjectName(QStringLiteral("mnuReport"));
     mnuReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(mnuReport, &QAction::triggered, this, [this] {
+        m_report.print(this, m_settings, m_state, lblTime->text(), m_design.subject);
+    });
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

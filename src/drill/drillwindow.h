@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class RandomSource;
+class ReportService;
 
 // One drill window: frmAddition, frmSubtraction, frmMultiply or frmDivision, by its design.
 class DrillWindow : public QMainWindow
@@ -22,7 +23,7 @@ class DrillWindow : public QMainWindow
 
 public:
     DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
-                QWidget* parent = nullptr);
+                ReportService& report, QWidget* parent = nullptr);
 
     Operation operation() const { return m_design.operation; }
     const DrillState& state() const { return m_state; }
@@ -59,6 +60,7 @@ private:
     const DrillDesign& m_design;
     ExerciseSettings& m_settings;
     RandomSource& m_random;
+    ReportService& m_report;
     DrillState m_state;
 
     QWidget* m_client = nullptr;

@@ -39,9 +39,7 @@ private:
         return program->setupWindow()->findChild<T*>(QLatin1String(name));
     }
 
-    std::unique_ptr<FakeMessageBoxes> messages;
-    std::unique_ptr<ClockRandomSource> random;
-    std::unique_ptr<FakeColorDialog> colors;
+    std::unique_ptr<FakePlatform> platform;
     std::unique_ptr<Program> program;
 };
 
@@ -73,10 +71,10 @@ bool runsUntilItEnds()
 
 void tst_Program::init()
 {
-    messages = std::make_unique<FakeMessageBoxes>();
-    random = std::make_unique<ClockRandomSource>();
-    colors = std::make_unique<FakeColorDialog>();
-    program = std::make_unique<Program>(PlatformServices{*messages, *random, *colors});
+    platform = std::make_unique<FakePlatform>();
+    program = std::make_unique<Program>(PlatformServices{
+        platform->messages, platform->random, platform->colors, platform->printer,
+        platform->saveDialog, platform->calendar});
     program->start();
     QVERIFY(QTest::qWaitForWindowActive(program->setupWindow()));
 }
@@ -84,6 +82,7 @@ void tst_Program::init()
 void tst_Program::cleanup()
 {
     program.reset();
+    platform.reset();
 }
 
 void tst_Program::begin(const char* option, const QString& highest)

@@ -1,5 +1,6 @@
 #include "drill/drillwindow.h"
 #include "fakes.h"
+#include "report/reportservice.h"
 #include "setup/colorscheme.h"
 
 #include <QAction>
@@ -53,6 +54,8 @@ private:
     ExerciseSettings settings;
     std::unique_ptr<ScriptedRandom> scripted;
     std::unique_ptr<ClockRandomSource> random;
+    FakePlatform fakes;
+    std::unique_ptr<ReportService> reports;
     QPointer<DrillWindow> window;
 };
 
@@ -67,6 +70,8 @@ void tst_DrillWindow::init()
     settings.yesorno = ReplyYes;
     settings.Scheme = schemeFor(schemePalette[4]);
     random = std::make_unique<ClockRandomSource>();
+    reports = std::make_unique<ReportService>(fakes.messages, fakes.printer, fakes.saveDialog,
+                                             fakes.calendar);
 }
 
 void tst_DrillWindow::cleanup()
@@ -78,7 +83,7 @@ void tst_DrillWindow::open(Operation operation, int problems)
 {
     settings.Numberofproblems = static_cast<std::int16_t>(problems);
     RandomSource& source = scripted ? static_cast<RandomSource&>(*scripted) : *random;
-    window = new DrillWindow(operation, settings, source);
+    window = new DrillWindow(operation, settings, source, *reports);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }

@@ -207,11 +207,10 @@ void tst_ColorScheme::ctrlCInATextBoxChangesTheColour()
 
 void tst_ColorScheme::drillWindowFollowsAChangedScheme()
 {
-    FakeMessageBoxes messages;
-    ClockRandomSource random;
-    FakeColorDialog colors;
-    colors.answer = rgb(0, 0, 0);
-    Program program({messages, random, colors});
+    FakePlatform fakes;
+    fakes.colors.answer = rgb(0, 0, 0);
+    Program program({fakes.messages, fakes.random, fakes.colors, fakes.printer, fakes.saveDialog,
+                     fakes.calendar});
     program.start();
     frmMain* setup = program.setupWindow();
     setup->findChild<QAction*>("mnuChgcolor")->trigger();

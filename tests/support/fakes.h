@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/calendar.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
 #include "platform/randomsource.h"
+#include "platform/reportprinter.h"
+#include "platform/savedialog.h"
 
 #include <QList>
 #include <QString>
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 // Records every box it is asked to show and answers the Yes/No question as told.
 class FakeMessageBoxes final : public MessageBoxes
@@ -71,4 +75,61 @@ public:
 
     std::optional<Rgb> answer;
     int openings = 0;
+};
+
+// Keeps every document it is given and answers as told.
+class FakeReportPrinter final : public ReportPrinter
+{
+public:
+    struct Document
+    {
+        float points = 0;
+        std::vector<PrintLine> lines;
+    };
+
+    void setFontSize(float points) override { current.points = points; }
+    void printLine(const PrintLine& line) override { current.lines.push_back(line); }
+    PrintResult endDocument() override
+    {
+        documents.push_back(std::exchange(current, {}));
+        return result;
+    }
+
+    std::vector<Document> documents;
+    Document current;
+    PrintResult result;
+};
+
+// Answers the save dialog with `answer` and remembers what it proposed.
+class FakeSaveDialog final : public SaveDialog
+{
+public:
+    QString askPdfPath(QWidget*, const QString& proposedPath) override
+    {
+        proposed = proposedPath;
+        ++openings;
+        return answer;
+    }
+
+    QString answer;
+    QString proposed;
+    int openings = 0;
+};
+
+class FixedCalendar final : public Calendar
+{
+public:
+    QDate today() override { return day; }
+    QDate day{2026, 12, 16};
+};
+
+// The platform seams of a whole program, faked.
+struct FakePlatform
+{
+    FakeMessageBoxes messages;
+    ClockRandomSource random;
+    FakeColorDialog colors;
+    FakeReportPrinter printer;
+    FakeSaveDialog saveDialog;
+    FixedCalendar calendar;
 };

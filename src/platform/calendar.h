@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Today's date, from the system clock; tests pass a fixed day.
+class Calendar
+{
+public:
+    virtual ~Calendar() = default;
+    virtual QDate today() = 0;
+};
+
+class SystemCalendar final : public Calendar
+{
+public:
+    QDate today() override { return QDate::currentDate(); }
+};
+
+// The date in the learner's locale's short format, without a time of day.
+QString shortDateText(const QDate& date);

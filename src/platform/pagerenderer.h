@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/printitem.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+
+// Draws the lines on one page: the first at the top left of the printable area, each
+// further line below the one before, at `points` in the device's default typeface.
+bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, float points);
+
+// Writes the page as a PDF file; returns the reason when it could not.
+std::optional<QString> writePdf(const QString& path, const std::vector<PrintLine>& lines,
+                                float points, const std::optional<QPageLayout>& layout = {});

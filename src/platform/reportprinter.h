@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/printitem.h"
+
+#include <QString>
+
+#include <vector>
+
+struct PrintResult
+{
+    enum class Status { Printed, NoPrinter, Failed };
+    Status status = Status::Printed;
+    // The printer's name once printed; the reason when it failed.
+    QString detail;
+};
+
+// The system's default printer, one document at a time.
+class ReportPrinter
+{
+public:
+    virtual ~ReportPrinter() = default;
+
+    virtual void setFontSize(float points) = 0;
+    virtual void printLine(const PrintLine& line) = 0;
+    // Sends the page to the printer and starts the next document afresh.
+    virtual PrintResult endDocument() = 0;
+};
+
+// The page drawn with Qt and handed to the print system's default destination.
+class SystemPrinter final : public ReportPrinter
+{
+public:
+    void setFontSize(float points) override { m_points = points; }
+    void printLine(const PrintLine& line) override { m_lines.push_back(line); }
+    PrintResult endDocument() override;
+
+private:
+    float m_points = 12.0f;
+    std::vector<PrintLine> m_lines;
+};

@@ -1,0 +1,17 @@
+#include "savedialog.h"
+
+#include <QFileDialog>
+
+QString QtSaveDialog::askPdfPath(QWidget* owner, const QString& proposedPath)
+{
+    QFileDialog dialog(owner, QFileDialog::tr("Save the report as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QFileDialog::tr("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(proposedPath);
+    // Qt's own dialog, so that it looks and answers the same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

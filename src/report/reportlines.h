@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drill/drillstate.h"
+#include "platform/numerictext.h"
+#include "platform/printitem.h"
+#include "setup/exercisesettings.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Everything a report is made of, read at the moment of printing.
+struct ReportInputs
+{
+    const ExerciseSettings& settings;
+    const DrillState& state;
+    // The window's clock label as it reads.
+    std::string timeLabel;
+    // "Subject: Addition", and so on.
+    std::string subject;
+    // Today in the locale's short date format.
+    std::string date;
+    NumericText numbers;
+};
+
+// A report is printed only for a finished run.
+bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems);
+
+inline constexpr const char* reportRefusal =
+    " You have not completed the exercise. Please complete the exercise before printing.";
+
+// A number in print: a space in the sign's place (or a minus), the digits, a space.
+PrintItem numberItem(long long value);
+
+// "66.6666666666667%", or "n/a" when nothing was attempted.
+std::string percentCorrect(const DrillState& state, const NumericText& numbers);
+
+// The report's 23 lines.
+std::vector<PrintLine> reportLines(const ReportInputs& inputs);

@@ -1,0 +1,172 @@
+#include "report/reportlines.h"
+
+#include <QTest>
+
+namespace {
+
+// A line as "text|number|date" pieces: T'...', N'...', D'...'.
+QString describe(const PrintLine& line)
+{
+    QStringList parts;
+    for (const PrintItem& item : line) {
+        const char kind = item.kind == PrintItem::Kind::Text     ? 'T'
+                          : item.kind == PrintItem::Kind::Number ? 'N'
+                                                                 : 'D';
+        parts << QStringLiteral("%1'%2'").arg(kind).arg(QString::fromStdString(item.text));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+struct Run
+{
+    int problems;
+    int right;
+    int wrong;
+    int attempts;
+    int firstLower = 1;
+    int firstUpper = 10;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Run)
+
+class tst_ReportLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finishedRuns_data();
+    void finishedRuns();
+    void numberItems_data();
+    void numberItems();
+    void availableOnlyWhenFinished();
+};
+
+void tst_ReportLines::finishedRuns_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("topRange");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("attempts");
+
+    QTest::addRow("all right out of 10")
+        << Run{10, 10, 0, 1} << "0hrs:2min:5sec" << "T'Top Number Range: 1 to 10'"
+        << "N' 10 '|N' 10 '|N' 0 '" << "T'100%'" << "T'Number of Attempts: 1'";
+    QTest::addRow("2 out of 3") << Run{3, 2, 1, 1} << "0hrs:0min:9sec"
+                                << "T'Top Number Range: 1 to 10'" << "N' 3 '|N' 2 '|N' 1 '"
+                                << "T'66.6666666666667%'" << "T'Number of Attempts: 1'";
+    QTest::addRow("1 out of 3") << Run{3, 1, 2, 1} << "0hrs:0min:9sec"
+                                << "T'Top Number Range: 1 to 10'" << "N' 3 '|N' 1 '|N' 2 '"
+                                << "T'33.3333333333333%'" << "T'Number of Attempts: 1'";
+    QTest::addRow("3 out of 8") << Run{8, 3, 5, 1} << "0hrs:0min:9sec"
+                                << "T'Top Number Range: 1 to 10'" << "N' 8 '|N' 3 '|N' 5 '"
+                                << "T'37.5%'" << "T'Number of Attempts: 1'";
+    QTest::addRow("0 out of 5") << Run{5, 0, 5, 1} << "0hrs:0min:9sec"
+                                << "T'Top Number Range: 1 to 10'" << "N' 5 '|N' 0 '|N' 5 '"
+                                << "T'0%'" << "T'Number of Attempts: 1'";
+    QTest::addRow("negative range bound")
+        << Run{2, 1, 1, 1, -5, 5} << "0hrs:0min:9sec" << "T'Top Number Range: -5 to 5'"
+        << "N' 2 '|N' 1 '|N' 1 '" << "T'50%'" << "T'Number of Attempts: 1'";
+    QTest::addRow("three attempts") << Run{1, 1, 0, 3} << "0hrs:0min:1sec"
+                                    << "T'Top Number Range: 1 to 10'" << "N' 1 '|N' 1 '|N' 0 '"
+                                    << "T'100%'" << "T'Number of Attempts: 3'";
+    QTest::addRow("clock not yet ticked") << Run{1, 0, 1, 1} << "0:0:0"
+                                          << "T'Top Number Range: 1 to 10'"
+                                          << "N' 1 '|N' 0 '|N' 1 '" << "T'0%'"
+                                          << "T'Number of Attempts: 1'";
+    QTest::addRow("0 problems") << Run{0, 0, 0, 1} << "0:0:0" << "T'Top Number Range: 1 to 10'"
+                                << "N' 0 '|N' 0 '|N' 0 '" << "T'n/a'"
+                                << "T'Number of Attempts: 1'";
+}
+
+void tst_ReportLines::finishedRuns()
+{
+    QFETCH(Run, run);
+    QFETCH(QString, time);
+    QFETCH(QString, topRange);
+    QFETCH(QString, counts);
+    QFETCH(QString, percent);
+    QFETCH(QString, attempts);
+
+    ExerciseSettings settings;
+    settings.Username = "ANN";
+    settings.Numberofproblems = static_cast<std::int16_t>(run.problems);
+    settings.Firstlower = static_cast<std::int16_t>(run.firstLower);
+    settings.Firstupper = static_cast<std::int16_t>(run.firstUpper);
+    settings.Secondlower = -3;
+    settings.Secondupper = 12;
+    DrillState state;
+    state.Totalright = run.right;
+    state.Totalwrong = run.wrong;
+    state.Totaltried = run.right + run.wrong;
+    state.Attempts = run.attempts;
+
+    const auto lines = reportLines(
+        {settings, state, time.toStdString(), "Subject: Division", "16/12/2026", NumericText()});
+    QStringList described;
+    for (const PrintLine& line : lines)
+        described << describe(line);
+
+    const QStringList countsItems = counts.split(QLatin1Char('|'));
+    const QStringList expected{
+        "T'Drillmate 1.0'",
+        "T' '",
+        "T'Name: ' T'ANN'",
+        "T' '",
+        "T'Date: ' D'16/12/2026'",
+        "T' '",
+        "T'Subject: Division'",
+        "T' '",
+        topRange,
+        "T' '",
+        "T'Bottom Number Range: -3 to 12'",
+        "T' '",
+        "T'Number of problems: ' " + countsItems[0],
+        "T' '",
+        "T'Number of problems correct: ' " + countsItems[1],
+        "T' '",
+        "T'Number of problems wrong: ' " + countsItems[2],
+        "T' '",
+        "T'Percent correct: ' " + percent,
+        "T' '",
+        attempts,
+        "T' '",
+        "T'Time to complete excercise: ' T'" + time + "'",
+    };
+    QCOMPARE(described, expected);
+}
+
+void tst_ReportLines::numberItems_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("printed");
+    QTest::addRow("10") << 10 << " 10 ";
+    QTest::addRow("0") << 0 << " 0 ";
+    QTest::addRow("-7") << -7 << "-7 ";
+    QTest::addRow("40000") << 40000 << " 40000 ";
+}
+
+void tst_ReportLines::numberItems()
+{
+    QFETCH(int, value);
+    QFETCH(QString, printed);
+    const PrintItem item = numberItem(value);
+    QCOMPARE(item.kind, PrintItem::Kind::Number);
+    QCOMPARE(QString::fromStdString(item.text), printed);
+}
+
+void tst_ReportLines::availableOnlyWhenFinished()
+{
+    DrillState state;
+    state.Totaltried = 2;
+    QVERIFY(!reportAvailable(state, 3));
+    QVERIFY(reportAvailable(state, 2));
+    state.Totaltried = 0;
+    QVERIFY(reportAvailable(state, 0));
+}
+
+QTEST_APPLESS_MAIN(tst_ReportLines)
+#include "tst_reportlines.moc"

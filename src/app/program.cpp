@@ -25,6 +25,8 @@ void Program::start()
     frmMain* setup = setupWindow();
     centerOnScreen(setup);
     setup->show();
+    // Where no window manager hands out the focus, the menus' shortcuts would stay dead.
+    setup->activateWindow();
 }
 
 frmMain* Program::setupWindow()
@@ -53,8 +55,10 @@ void Program::openDrill(Operation operation)
     frmMain* setup = setupWindow();
     slot = new DrillWindow(operation, setup->settings(), m_services.random, m_report);
     connect(slot, &DrillWindow::closed, this, [this] {
-        if (m_setup)
+        if (m_setup) {
             m_setup->show();
+            m_setup->activateWindow();
+        }
     });
     connect(slot, &DrillWindow::exitRequested, this, [this] {
         if (m_setup)

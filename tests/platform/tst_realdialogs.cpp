@@ -1,10 +1,13 @@
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
 #include "platform/nosettings.h"
+#include "platform/savedialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +43,8 @@ private slots:
     void askYesNoReturnsSixOrSeven();
     void colorDialogOpensBlackAndReturnsTheChoice();
     void colorDialogCancelled();
+    void saveDialogProposesTheNameAndReturnsTheChoice();
+    void saveDialogCancelled();
 };
 
 void tst_RealDialogs::informShowsTextWithOkAndNoIcon()
@@ -126,6 +131,26 @@ void tst_RealDialogs::colorDialogCancelled()
 {
     whenOpen<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
     QCOMPARE(QtColorDialog().chooseColor(nullptr), std::nullopt);
+}
+
+void tst_RealDialogs::saveDialogProposesTheNameAndReturnsTheChoice()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString proposed = folder.filePath(QStringLiteral("Drillmate report ANN 2026-12-16.pdf"));
+    QStringList selected;
+    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        selected = dialog->selectedFiles();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QCOMPARE(QtSaveDialog().askPdfPath(nullptr, proposed), proposed);
+    QCOMPARE(selected, QStringList{proposed});
+}
+
+void tst_RealDialogs::saveDialogCancelled()
+{
+    whenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    QVERIFY(QtSaveDialog().askPdfPath(nullptr, QStringLiteral("/tmp/report.pdf")).isEmpty());
 }
 
 int main(int argc, char* argv[])

@@ -1,28 +1,49 @@
 # Thin wrappers over the project's own script, CMake and CTest.
-BUILD ?= build
 JOBS ?= $(shell nproc)
+# How long `make fuzz` runs each target, in seconds.
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build clean
+.PHONY: run test test-sanitize fuzz bench deps build clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "make run: there is no display to open the program's window on."; \
 	    echo "Run it on a desktop, or under a virtual X server:"; \
-	    echo "    xvfb-run -a $(BUILD)/src/drillmate"; \
+	    echo "    xvfb-run -a build/src/drillmate"; \
 	    exit 1; \
 	fi
-	./$(BUILD)/src/drillmate
+	./build/src/drillmate
 
 test: build
 	scripts/install-deps test
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset default
+
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
+test-sanitize: deps
+	scripts/install-deps test
+	cmake --preset sanitize
+	cmake --build build-sanitize -j $(JOBS)
+	ctest --preset sanitize
+
+fuzz:
+	scripts/install-deps fuzz
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS)
+	scripts/fuzz $(FUZZ_SECONDS)
+
+bench: deps
+	scripts/install-deps bench test screenshot
+	cmake --preset bench
+	cmake --build build-bench -j $(JOBS)
+	./build-bench/bench/bench_generators
+	bench/startup build-bench/src/drillmate build-bench/bench/minimal_window
 
 deps:
 	scripts/install-deps build run
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --preset default
+	cmake --build build -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-sanitize build-fuzz build-bench

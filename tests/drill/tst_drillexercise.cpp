@@ -184,12 +184,17 @@ void tst_DrillExercise::clockKeepsCountingWhileTheLabelRests()
 
 void tst_DrillExercise::clockPastTheSixteenBitHours()
 {
+    // Every tick of 32,768 hours, driven directly. While the attempted count equals the number
+    // of problems (0 of 0) the counters run on without a label; the next tick writes it.
     DrillState state;
-    startRun(state, 1, true);
-    state.Hours = 32767;
-    state.Minutes = 59;
-    state.Seconds = 59;
-    QCOMPARE(tickClock(state, 1), std::optional<std::string>("32768hrs:0min:0sec"));
+    startRun(state, 0, true);
+    constexpr long long ticks = 32768LL * 3600;
+    bool labelWritten = false;
+    for (long long i = 0; i < ticks; ++i)
+        labelWritten |= tickClock(state, 0).has_value();
+    QVERIFY(!labelWritten);
+    QCOMPARE(state.Hours, 32768);
+    QCOMPARE(tickClock(state, 1), std::optional<std::string>("32768hrs:0min:1sec"));
 }
 
 QTEST_APPLESS_MAIN(tst_DrillExercise)

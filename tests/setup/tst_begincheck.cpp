@@ -1,9 +1,11 @@
+#include "beginrefusals.h"
 #include "platform/replies.h"
 #include "setup/begincheck.h"
 
 #include <QTest>
 
 #include <cctype>
+#include <random>
 
 namespace {
 
@@ -41,6 +43,7 @@ private slots:
     void storesTheEntries();
     void subtractionQuestionAskedEachTimeAndKept();
     void divisionCopiesTheTopRange();
+    void randomEntriesGiveOneKnownOutcome();
 };
 
 void tst_BeginCheck::checkOrder_data()
@@ -238,6 +241,53 @@ void tst_BeginCheck::divisionCopiesTheTopRange()
     const auto addition = withDivisionCopy(entries("a", int(Operation::Addition), "", "1", "20", "", "x"));
     QCOMPARE(addition.secondLower, std::string(""));
     QCOMPARE(addition.secondUpper, std::string("x"));
+}
+
+void tst_BeginCheck::randomEntriesGiveOneKnownOutcome()
+{
+    // Texts made of the pieces that matter to the rules, so that every step is reached.
+    const std::vector<std::string> pieces{"",  "",  " ",  "-", "+", ".", "e", "E", "0", "1", "2",
+                                          "5", "9", "10", "99", "3276", "7", "8", "x", ",", "1e5"};
+    std::mt19937 pick(1216);
+    auto text = [&] {
+        if (pick() % 2)
+            return std::to_string(std::uniform_int_distribution<int>(-50, 50)(pick));
+        std::string result;
+        const int count = std::uniform_int_distribution<int>(0, 4)(pick);
+        for (int i = 0; i < count; ++i)
+            result += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(pick)];
+        return result;
+    };
+    int opened = 0;
+    std::set<std::string> seen;
+    for (int trial = 0; trial < 20000; ++trial) {
+        SetupEntries typed{text(), text(), text(), text(), text(), text(), {}};
+        const int choice = std::uniform_int_distribution<int>(0, 4)(pick);
+        if (choice > 0)
+            typed.operation = static_cast<Operation>(choice - 1);
+        if (typed.operation == Operation::Division)
+            typed.firstLower = "1";
+        const int reply = pick() % 2 ? ReplyYes : ReplyNo;
+        ExerciseSettings settings;
+        const BeginOutcome outcome =
+            beginOutcome(withDivisionCopy(typed), settings, rules, [&] { return reply; });
+
+        QVERIFY(outcome.refusal.has_value() != outcome.open.has_value());
+        if (outcome.refusal) {
+            QVERIFY2(beginRefusals().count(outcome.refusal->message) == 1,
+                     outcome.refusal->message.c_str());
+            seen.insert(outcome.refusal->message);
+        } else {
+            ++opened;
+            QVERIFY(settings.Firstlower <= settings.Firstupper);
+            QVERIFY(settings.Secondlower <= settings.Secondupper);
+            QVERIFY(settings.Numberofproblems >= 0);
+        }
+    }
+    // The pieces reach every refusal and the opening too.
+    for (const std::string& message : beginRefusals())
+        QVERIFY2(seen.count(message) == 1, ("never reached: " + message).c_str());
+    QVERIFY(opened > 100);
 }
 
 QTEST_APPLESS_MAIN(tst_BeginCheck)

@@ -1,0 +1,42 @@
+// Any text through the numeric rules: no crash, and what passes keeps its promises.
+#include "platform/numerictext.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const char* separator : {".", ","}) {
+        const NumericText numbers(separator);
+        const auto value = numbers.toDouble(text);
+        check(value.has_value() == numbers.isNumeric(text));
+        if (!value)
+            continue;
+        check(std::isfinite(*value));
+
+        // The printed form reads back, and prints the same again.
+        const std::string printed = numbers.fromDouble(*value);
+        const auto again = numbers.toDouble(printed);
+        check(again.has_value());
+        check(numbers.fromDouble(*again) == printed);
+
+        if (const auto whole = NumericText::toWholeNumber16(*value))
+            check(std::fabs(*value - *whole) <= 0.5);
+        else
+            check(*value < -32768.5 || *value >= 32767.5);
+    }
+    return 0;
+}

@@ -1,28 +1,15 @@
 #include "fonts.h"
 
-#include <QFontDatabase>
-
-namespace {
-
-QString programFamily()
-{
-    static const QString family = [] {
-        // Liberation Sans shares Arial's widths, the closest to the bitmap face of the design.
-        for (const QString& candidate : {QStringLiteral("MS Sans Serif"),
-                                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
-            if (QFontDatabase::hasFamily(candidate))
-                return candidate;
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    return family;
-}
-
-} // namespace
+#include <QStringList>
 
 QFont programFont(qreal points, bool bold)
 {
-    QFont font(programFamily());
+    // Where "MS Sans Serif" is missing, Liberation Sans stands in: it has Arial's widths, the
+    // closest to the design's face. Qt takes the first family of the list that it finds,
+    // without listing every font on the system first.
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 namespace {
 
 // SplitMix64's finaliser: every bit of the input reaches every bit of the output.
@@ -18,10 +22,25 @@ constexpr std::uint64_t golden = 0x9e3779b97f4a7c15ULL;
 
 ClockRandomSource::ClockRandomSource() : m_state(golden) {}
 
+namespace {
+
+// The finest clock at hand. The processor's time-stamp counter ticks every cycle and is read
+// in a few nanoseconds, several times faster than the system clock; the generators read it
+// before every draw.
+std::uint64_t clockReading()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+}
+
+} // namespace
+
 void ClockRandomSource::reseed()
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    reseedWith(static_cast<std::uint64_t>(now));
+    reseedWith(clockReading());
 }
 
 void ClockRandomSource::reseedWith(std::uint64_t clockReading)

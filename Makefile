@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-sanitize fuzz bench deps build clean
+.PHONY: run test test-sanitize fuzz bench package deps build clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -15,7 +15,7 @@ run: build
 	./build/src/drillmate
 
 test: build
-	scripts/install-deps test
+	scripts/install-deps test package
 	ctest --preset default
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
@@ -37,6 +37,11 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/bench_generators
 	bench/startup build-bench/src/drillmate build-bench/bench/minimal_window
+
+# A Debian package in build/, installable with apt-get install ./build/drillmate_1.00_amd64.deb
+package: build
+	scripts/install-deps package
+	cd build && cpack
 
 deps:
 	scripts/install-deps build run

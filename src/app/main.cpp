@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Drillmate"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // Ties the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.drillmate.Drillmate"));
     QApplication::setWindowIcon(programIcon());
     keepNoSettings();
 

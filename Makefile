@@ -15,12 +15,12 @@ run: build
 	./build/src/drillmate
 
 test: build
-	scripts/install-deps test package
+	scripts/install-deps test package accessibility
 	ctest --preset default
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 test-sanitize: deps
-	scripts/install-deps test
+	scripts/install-deps test package accessibility
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --preset sanitize

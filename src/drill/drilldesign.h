@@ -24,6 +24,8 @@ struct DrillDesign
     // The sign left of the bottom number; Division adds a dot above and below it.
     const char* sign;
     TwipsBox signBox;
+    // The sign as a screen reader says it.
+    const char* spokenSign;
     // Between the two numbers in the comment on a wrong answer.
     const char* operatorText;
     const char* reportCaption;

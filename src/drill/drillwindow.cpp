@@ -141,7 +141,7 @@ void DrillWindow::buildControls()
     frmTime->setFont(bold975);
     frmTime->setTitle(tr("Time"));
     lblTime = placeLabel(frmTime, "lblTime", ::twipsRect(120, 240, 2055, 255), bold975);
-    lblTime->setText(QString::fromLatin1(clockStartText));
+    write(lblTime, QString::fromLatin1(clockStartText));
 
     cmdagain = place<QPushButton>(m_client, "cmdagain",
                                   ::twipsRect(4920, 4200, m_design.buttonWidth, 735));
@@ -169,6 +169,8 @@ void DrillWindow::buildControls()
         previous = current;
     }
 
+    nameForScreenReaders();
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -176,6 +178,38 @@ void DrillWindow::buildControls()
     connect(cmdEnter, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
     connect(cmdagain, &QPushButton::clicked, this, &DrillWindow::playAgain);
     connect(cmdmenu, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Everything the learner reads can be read out too; the faces say in words what they show.
+void DrillWindow::nameForScreenReaders()
+{
+    lblFirstnumber->setAccessibleName(tr("Top number"));
+    lblSecondnumber->setAccessibleName(tr("Bottom number"));
+    Label3->setAccessibleName(tr(m_design.spokenSign));
+    Label3->setAccessibleDescription(Label3->text());
+    for (QLabel* dot : {Label1, Label2}) {
+        if (dot)
+            dot->setAccessibleName(tr(m_design.spokenSign));
+    }
+    txtanswer->setAccessibleName(tr("Answer"));
+    imgsmile->setAccessibleName(tr("Smiling face: right"));
+    imgsad->setAccessibleName(tr("Sad face: wrong"));
+    lblcomment->setAccessibleName(tr("Comment"));
+    lblcongrats->setAccessibleName(tr("Congratulations"));
+    lblright->setAccessibleName(tr("Right"));
+    lblwrong->setAccessibleName(tr("Wrong"));
+    lblattempted->setAccessibleName(tr("Attempted"));
+    lblremaining->setAccessibleName(tr("Remaining"));
+    lblTime->setAccessibleName(tr("Time"));
+    cmdEnter->setAccessibleName(tr("Check the answer"));
+}
+
+// A label's text, shown and told: a screen reader names the label by what it is for and
+// reads its text as the description.
+void DrillWindow::write(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
 }
 
 QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, int top,
@@ -232,14 +266,14 @@ void DrillWindow::resetRun()
     txtanswer->setReadOnly(false);
     cmdEnter->show();
     Timer1->start();
-    lblwrong->clear();
-    lblright->clear();
-    lblattempted->clear();
-    lblremaining->setText(number(m_state.Remaining));
+    write(lblwrong, {});
+    write(lblright, {});
+    write(lblattempted, {});
+    write(lblremaining, number(m_state.Remaining));
     imgsmile->hide();
     imgsad->hide();
-    lblcomment->clear();
-    lblcongrats->clear();
+    write(lblcomment, {});
+    write(lblcongrats, {});
 }
 
 void DrillWindow::applyScheme(const ColorScheme& scheme)
@@ -268,17 +302,17 @@ void DrillWindow::Compute_Random()
 {
     if (!posesProblem(m_design.operation, m_settings, m_random)) {
         // The ranges admit no problem of this kind: say so rather than draw for ever.
-        lblFirstnumber->clear();
-        lblSecondnumber->clear();
-        lblcomment->setText(tr("No problem can be made from these ranges. "
+        write(lblFirstnumber, {});
+        write(lblSecondnumber, {});
+        write(lblcomment, tr("No problem can be made from these ranges. "
                                "Press Menu to choose others."));
         cmdEnter->hide();
         txtanswer->setReadOnly(true);
         Timer1->stop();
         return;
     }
-    lblFirstnumber->setText(number(m_settings.Number1));
-    lblSecondnumber->setText(number(m_settings.Number2));
+    write(lblFirstnumber, number(m_settings.Number1));
+    write(lblSecondnumber, number(m_settings.Number2));
 }
 
 void DrillWindow::checkAnswer()
@@ -286,7 +320,7 @@ void DrillWindow::checkAnswer()
     const std::string typed = txtanswer->text().toStdString();
     const Judgement judgement =
         judgeAnswer(typed, m_settings, m_design.operatorText, NumericText::system());
-    lblcomment->setText(text(judgement.comment));
+    write(lblcomment, text(judgement.comment));
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {
         txtanswer->clear();
         return;
@@ -305,17 +339,17 @@ void DrillWindow::checkAnswer()
 
 void DrillWindow::showCounts()
 {
-    lblwrong->setText(number(m_state.Totalwrong));
-    lblright->setText(number(m_state.Totalright));
-    lblattempted->setText(number(m_state.Totaltried));
-    lblremaining->setText(number(m_state.Remaining));
+    write(lblwrong, number(m_state.Totalwrong));
+    write(lblright, number(m_state.Totalright));
+    write(lblattempted, number(m_state.Totaltried));
+    write(lblremaining, number(m_state.Remaining));
 }
 
 void DrillWindow::finishRun()
 {
     cmdEnter->hide();
     txtanswer->setReadOnly(true);
-    lblcongrats->setText(text(congratulation(m_settings.Username, m_state)));
+    write(lblcongrats, text(congratulation(m_settings.Username, m_state)));
     Timer1->stop();
     cmdagain->setFocus();
 }
@@ -331,7 +365,7 @@ void DrillWindow::playAgain()
 void DrillWindow::tick()
 {
     if (const auto label = tickClock(m_state, m_settings.Numberofproblems))
-        lblTime->setText(text(*label));
+        write(lblTime, text(*label));
 }
 
 void DrillWindow::keyPressEvent(QKeyEvent* event)

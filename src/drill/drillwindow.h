@@ -46,6 +46,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void nameForScreenReaders();
+    void write(QLabel* label, const QString& text);
     QGroupBox* counterFrame(const char* name, const QString& caption, int top, QLabel*& label,
                             int labelWidth, double labelPoints);
     void load();

@@ -135,6 +135,14 @@ void frmMain::buildControls()
                              txtsecondlower, txtsecondupper})
         entry->installEventFilter(this);
 
+    // A screen reader names each box by its label; the range boxes also by their frame.
+    txtname->setAccessibleName(lblname->text());
+    txtnumberofproblems->setAccessibleName(lblnumberofproblems->text());
+    txtfirstlower->setAccessibleName(tr("Top Number, Lowest Value"));
+    txtfirstupper->setAccessibleName(tr("Top Number, Highest Value"));
+    txtsecondlower->setAccessibleName(tr("Bottom Number, Lowest Value"));
+    txtsecondupper->setAccessibleName(tr("Bottom Number, Highest Value"));
+
     const std::array<std::pair<QRadioButton*, Operation>, 4> options{{
         {optAdd, Operation::Addition},
         {optsub, Operation::Subtraction},

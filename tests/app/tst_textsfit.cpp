@@ -1,0 +1,109 @@
+#include "about/frmabout.h"
+#include "drill/drillwindow.h"
+#include "fakes.h"
+#include "report/reportservice.h"
+#include "setup/frmmain.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+// Every caption fits its control, at whatever scale the desktop asks for (the test runs at
+// QT_SCALE_FACTOR 1 and 2): nothing is clipped.
+class tst_TextsFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setupWindow();
+    void drillWindows();
+    void aboutWindow();
+
+private:
+    static void verifyTextsFit(QWidget* window);
+};
+
+void tst_TextsFit::verifyTextsFit(QWidget* window)
+{
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap())
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 '%2' needs %3 of %4")
+                                .arg(label->objectName(), label->text())
+                                .arg(needed)
+                                .arg(label->contentsRect().width())));
+    }
+    for (const QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                                           &style, option) +
+                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing,
+                                                           &style, option);
+        const int needed = indicator + option->fontMetrics().horizontalAdvance(option->text());
+        QVERIFY2(needed <= option->width(), qPrintable(option->objectName()));
+    }
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->objectName() == QLatin1String("cmdEnter"))
+            continue; // never seen: it lies below the window's client area
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->objectName()));
+    }
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width(),
+                 qPrintable(frame->objectName()));
+    }
+}
+
+void tst_TextsFit::setupWindow()
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+    FakePlatform fakes;
+    ScriptedRandom random;
+    frmMain setup(fakes.messages, random, fakes.colors);
+    setup.show();
+    QTest::mouseClick(setup.findChild<QRadioButton*>("optAdd"), Qt::LeftButton);
+    verifyTextsFit(&setup);
+    QTest::mouseClick(setup.findChild<QRadioButton*>("optdivide"), Qt::LeftButton);
+    verifyTextsFit(&setup);
+}
+
+void tst_TextsFit::drillWindows()
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+    FakePlatform fakes;
+    ReportService reports(fakes.messages, fakes.printer, fakes.saveDialog, fakes.calendar);
+    ExerciseSettings settings;
+    settings.Firstlower = 1;
+    settings.Firstupper = 10;
+    settings.Secondlower = 1;
+    settings.Secondupper = 10;
+    settings.Numberofproblems = 9999;
+    for (const Operation operation : allOperations) {
+        DrillWindow drill(operation, settings, fakes.random, reports);
+        drill.show();
+        // The widest a counter and the clock get in a learner's run.
+        drill.findChild<QLabel*>("lblremaining")->setText(QStringLiteral("-9999"));
+        drill.findChild<QLabel*>("lblright")->setText(QStringLiteral("9999"));
+        drill.findChild<QLabel*>("lblTime")->setText(QStringLiteral("99hrs:59min:59sec"));
+        drill.findChild<QLabel*>("lblFirstnumber")->setText(QStringLiteral("32767"));
+        verifyTextsFit(&drill);
+    }
+}
+
+void tst_TextsFit::aboutWindow()
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+    frmAbout about;
+    about.show();
+    verifyTextsFit(&about);
+}
+
+QTEST_MAIN(tst_TextsFit)
+#include "tst_textsfit.moc"

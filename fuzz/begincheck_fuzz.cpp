@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const unsigned control = data[0];
-    const auto boxes = fields(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), 6);
+    const auto boxes =
+        fields(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), 6);
     SetupEntries entries{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5], {}};
     if (control % 5 != 0)
         entries.operation = static_cast<Operation>(control % 5 - 1);
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BeginRules rules{NumericText("."), [](const std::string& name) {
                                std::string upper = name;
                                for (char& c : upper)
-                                   c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                                   c = static_cast<char>(
+                                       std::toupper(static_cast<unsigned char>(c)));
                                return upper;
                            }};
     ExerciseSettings settings;
@@ -88,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What Begin opens, the drill window can pose, but for the one case it says it cannot.
     if (!problemExists(operation, settings)) {
-        check(operation == Operation::Subtraction && reply == ReplyNo &&
-              settings.Firstupper < 0 && settings.Secondupper >= 0);
+        check(operation == Operation::Subtraction && reply == ReplyNo && settings.Firstupper < 0 &&
+              settings.Secondupper >= 0);
         return 0;
     }
     // Division over a range far from 1 needs many draws; one problem shows the loop ends.

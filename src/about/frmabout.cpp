@@ -50,7 +50,8 @@ frmAbout::frmAbout(QWidget* parent)
     setBlackText(lblTitle);
     lblBywho = placeLabel(this, "lblBywho", tr("By the Drillmate developers"),
                           twipsRect(1080, 720, 2775, 255));
-    lblVersion = placeLabel(this, "lblVersion", tr("Version 1.0.1"), twipsRect(1080, 1080, 2835, 225));
+    lblVersion =
+        placeLabel(this, "lblVersion", tr("Version 1.0.1"), twipsRect(1080, 1080, 2835, 225));
     lblDescription = placeLabel(this, "lblDescription", tr("Windows Compatible"),
                                 twipsRect(1080, 1320, 2085, 330));
     setBlackText(lblDescription);

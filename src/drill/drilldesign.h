@@ -13,7 +13,13 @@ struct TwipsBox
 };
 
 // The controls of a drill window that take the focus.
-enum class FocusStop { Answer, Enter, Again, Menu };
+enum class FocusStop
+{
+    Answer,
+    Enter,
+    Again,
+    Menu
+};
 
 // What sets the four drill windows apart; one design reads it.
 struct DrillDesign

@@ -72,7 +72,7 @@ std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfPro
     }
     if (state.Totaltried == numberOfProblems)
         return std::nullopt;
-    return NumericText::fromWholeNumber(state.Hours) + "hrs:" +
-           NumericText::fromWholeNumber(state.Minutes) + "min:" +
-           NumericText::fromWholeNumber(state.Seconds) + "sec";
+    return NumericText::fromWholeNumber(state.Hours) +
+           "hrs:" + NumericText::fromWholeNumber(state.Minutes) +
+           "min:" + NumericText::fromWholeNumber(state.Seconds) + "sec";
 }

@@ -11,7 +11,12 @@
 // How one typed answer was judged.
 struct Judgement
 {
-    enum class Verdict { NotNumeric, Right, Wrong };
+    enum class Verdict
+    {
+        NotNumeric,
+        Right,
+        Wrong
+    };
     Verdict verdict = Verdict::NotNumeric;
     // The text for the comment label.
     std::string comment;

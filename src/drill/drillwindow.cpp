@@ -4,6 +4,7 @@
 #include "drill/generators.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "platform/widgetcolors.h"
 #include "report/reportservice.h"
@@ -26,19 +27,10 @@ QRect twipsRect(const TwipsBox& box)
     return ::twipsRect(box.left, box.top, box.width, box.height);
 }
 
-template <typename Control>
-Control* place(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
 QLabel* placeLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto* label = place<QLabel>(parent, name, geometry);
+    auto* label = placeControl<QLabel>(parent, name, geometry);
     label->setFont(font);
     label->setAlignment(alignment);
     return label;
@@ -73,10 +65,7 @@ DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, Random
 
 void DrillWindow::buildControls()
 {
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(twipsSize(6720, 6030));
-    setCentralWidget(m_client);
+    m_client = addClientArea(this, twipsSize(6720, 6030));
 
     const QFont numberFont = programFont(24, true);
     const QFont signFont = programFont(24, false);
@@ -95,27 +84,27 @@ void DrillWindow::buildControls()
         Label2->setText(QStringLiteral("."));
         Label2->adjustSize();
     }
-    Line1 = place<QWidget>(m_client, "Line1",
-                           QRect(twipsToPixels(2640), twipsToPixels(1920) - 1,
-                                 twipsToPixels(4080 - 2640), 2));
+    Line1 = placeControl<QWidget>(
+        m_client, "Line1",
+        QRect(twipsToPixels(2640), twipsToPixels(1920) - 1, twipsToPixels(4080 - 2640), 2));
     Line1->setAutoFillBackground(true);
 
     Label4 = placeLabel(m_client, "Label4", ::twipsRect(840, 2160, 1455, 375),
                         programFont(13.5, true), right);
     Label4->setText(tr("Answer:"));
-    txtanswer = place<QLineEdit>(m_client, "txtanswer", ::twipsRect(2640, 2040, 1455, 675));
+    txtanswer = placeControl<QLineEdit>(m_client, "txtanswer", ::twipsRect(2640, 2040, 1455, 675));
     txtanswer->setFont(numberFont);
     txtanswer->setAlignment(Qt::AlignRight);
 
     const QPixmap smile = smileFace();
     const QPixmap sad = sadFace();
-    imgsmile = place<QLabel>(m_client, "imgsmile",
-                             QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(480)),
-                                   smile.size()));
+    imgsmile = placeControl<QLabel>(
+        m_client, "imgsmile",
+        QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(480)), smile.size()));
     imgsmile->setPixmap(smile);
-    imgsad = place<QLabel>(m_client, "imgsad",
-                           QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(480)),
-                                 sad.size()));
+    imgsad = placeControl<QLabel>(
+        m_client, "imgsad",
+        QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(480)), sad.size()));
     imgsad->setPixmap(sad);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -137,22 +126,22 @@ void DrillWindow::buildControls()
     lblremaining->setObjectName(QStringLiteral("lblremaining"));
 
     const QFont bold975 = programFont(9.75, true);
-    frmTime = place<QGroupBox>(m_client, "frmTime", ::twipsRect(4320, 3240, 2295, 615));
+    frmTime = placeControl<QGroupBox>(m_client, "frmTime", ::twipsRect(4320, 3240, 2295, 615));
     frmTime->setFont(bold975);
     frmTime->setTitle(tr("Time"));
     lblTime = placeLabel(frmTime, "lblTime", ::twipsRect(120, 240, 2055, 255), bold975);
     write(lblTime, QString::fromLatin1(clockStartText));
 
-    cmdagain = place<QPushButton>(m_client, "cmdagain",
-                                  ::twipsRect(4920, 4200, m_design.buttonWidth, 735));
+    cmdagain = placeControl<QPushButton>(m_client, "cmdagain",
+                                         ::twipsRect(4920, 4200, m_design.buttonWidth, 735));
     cmdagain->setFont(bold975);
     cmdagain->setText(tr("Play Again"));
-    cmdmenu = place<QPushButton>(m_client, "cmdmenu",
-                                 ::twipsRect(4920, 5160, m_design.buttonWidth, 735));
+    cmdmenu = placeControl<QPushButton>(m_client, "cmdmenu",
+                                        ::twipsRect(4920, 5160, m_design.buttonWidth, 735));
     cmdmenu->setFont(bold975);
     cmdmenu->setText(tr("Menu"));
     // Below the client area: never seen, but Enter in the answer box presses it.
-    cmdEnter = place<QPushButton>(m_client, "cmdEnter", ::twipsRect(1800, 7200, 2055, 495));
+    cmdEnter = placeControl<QPushButton>(m_client, "cmdEnter", ::twipsRect(1800, 7200, 2055, 495));
     cmdEnter->setText(QStringLiteral("Command1"));
     // A focused button takes Enter itself, as Play Again must once a run is finished.
     for (QPushButton* button : {cmdagain, cmdmenu, cmdEnter})
@@ -216,7 +205,7 @@ QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, i
                                      QLabel*& label, int labelWidth, double labelPoints)
 {
     const QFont bold975 = programFont(9.75, true);
-    auto* frame = place<QGroupBox>(m_client, name, ::twipsRect(4920, top, 1335, 615));
+    auto* frame = placeControl<QGroupBox>(m_client, name, ::twipsRect(4920, top, 1335, 615));
     frame->setFont(bold975);
     frame->setTitle(caption);
     label = placeLabel(frame, "", ::twipsRect(240, 240, labelWidth, 255),
@@ -279,8 +268,8 @@ void DrillWindow::resetRun()
 void DrillWindow::applyScheme(const ColorScheme& scheme)
 {
     setBackgroundColor(m_client, scheme.BackColor);
-    QList<QWidget*> coloured{frmright, frmwrong,     frmtotal,     frmremaining,
-                             frmTime,  lblright,     lblwrong,     lblattempted,
+    QList<QWidget*> coloured{frmright,     frmwrong, frmtotal,       frmremaining,
+                             frmTime,      lblright, lblwrong,       lblattempted,
                              lblremaining, lblTime,  lblFirstnumber, lblSecondnumber};
     if (Label1)
         coloured << Label1 << Label2;
@@ -305,7 +294,7 @@ void DrillWindow::Compute_Random()
         write(lblFirstnumber, {});
         write(lblSecondnumber, {});
         write(lblcomment, tr("No problem can be made from these ranges. "
-                               "Press Menu to choose others."));
+                             "Press Menu to choose others."));
         cmdEnter->hide();
         txtanswer->setReadOnly(true);
         Timer1->stop();

@@ -11,6 +11,15 @@ constexpr Rgb rgb(unsigned red, unsigned green, unsigned blue)
     return (red & 0xffu) | (green & 0xffu) << 8 | (blue & 0xffu) << 16;
 }
 
-constexpr unsigned redOf(Rgb color) { return color & 0xffu; }
-constexpr unsigned greenOf(Rgb color) { return (color >> 8) & 0xffu; }
-constexpr unsigned blueOf(Rgb color) { return (color >> 16) & 0xffu; }
+constexpr unsigned redOf(Rgb color)
+{
+    return color & 0xffu;
+}
+constexpr unsigned greenOf(Rgb color)
+{
+    return (color >> 8) & 0xffu;
+}
+constexpr unsigned blueOf(Rgb color)
+{
+    return (color >> 16) & 0xffu;
+}

@@ -28,8 +28,8 @@ void QtMessageBoxes::warn(QWidget* owner, const QString& text)
 
 int QtMessageBoxes::askYesNo(QWidget* owner, const QString& text)
 {
-    const int button = run(owner, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::Yes);
+    const int button =
+        run(owner, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     // Closing the box by Esc or its close button counts as No.
     return button == QMessageBox::Yes ? ReplyYes : ReplyNo;
 }

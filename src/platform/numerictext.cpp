@@ -5,8 +5,14 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -37,7 +43,8 @@ bool magnitudeBelowOne(std::string_view integerDigits, std::string_view fraction
 
 } // namespace
 
-NumericText::NumericText(std::string decimalSeparator) : m_decimalSeparator(std::move(decimalSeparator))
+NumericText::NumericText(std::string decimalSeparator)
+    : m_decimalSeparator(std::move(decimalSeparator))
 {
     if (m_decimalSeparator.empty())
         m_decimalSeparator = ".";
@@ -109,7 +116,8 @@ std::optional<double> NumericText::toDouble(std::string_view text) const
             const bool negativeExponent = digits.front() == '-';
             if (digits.front() == '+' || digits.front() == '-')
                 digits.remove_prefix(1);
-            const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+            const auto parsed =
+                std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
             if (parsed.ec != std::errc())
                 exponent = 1'000'000'000;
             if (negativeExponent)
@@ -129,8 +137,8 @@ std::string NumericText::fromDouble(double value) const
     if (value == 0.0)
         value = 0.0; // no "-0"
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, result.ptr);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == 'e') {

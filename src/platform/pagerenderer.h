@@ -4,7 +4,6 @@
 
 #include <QPageLayout>
 #include <QString>
-
 #include <optional>
 #include <vector>
 

@@ -6,7 +6,12 @@
 // One piece of a printed line, already formatted for its kind.
 struct PrintItem
 {
-    enum class Kind { Text, Number, Date };
+    enum class Kind
+    {
+        Text,
+        Number,
+        Date
+    };
     Kind kind = Kind::Text;
     std::string text;
 

@@ -3,12 +3,16 @@
 #include "platform/printitem.h"
 
 #include <QString>
-
 #include <vector>
 
 struct PrintResult
 {
-    enum class Status { Printed, NoPrinter, Failed };
+    enum class Status
+    {
+        Printed,
+        NoPrinter,
+        Failed
+    };
     Status status = Status::Printed;
     // The printer's name once printed; the reason when it failed.
     QString detail;

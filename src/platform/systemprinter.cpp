@@ -5,7 +5,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-
 #include <cups/cups.h>
 
 namespace {
@@ -69,8 +68,7 @@ PrintResult SystemPrinter::endDocument()
         return {PrintResult::Status::Failed, tr("No temporary file could be made for the page.")};
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     // The printer's own page size and margins.
-    const QPageLayout layout =
-        QPrinter(QPrinterInfo::printerInfo(destination->name)).pageLayout();
+    const QPageLayout layout = QPrinter(QPrinterInfo::printerInfo(destination->name)).pageLayout();
     if (const auto error = writePdf(path, lines, m_points, layout))
         return {PrintResult::Status::Failed, *error};
 

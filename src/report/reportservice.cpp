@@ -22,23 +22,23 @@ QString tr(const char* text)
 
 } // namespace
 
-ReportService::ReportService(MessageBoxes& messages, ReportPrinter& printer,
-                             SaveDialog& saveDialog, Calendar& calendar)
+ReportService::ReportService(MessageBoxes& messages, ReportPrinter& printer, SaveDialog& saveDialog,
+                             Calendar& calendar)
     : m_messages(messages), m_printer(printer), m_saveDialog(saveDialog), m_calendar(calendar)
 {
 }
 
-void ReportService::print(QWidget* owner, const ExerciseSettings& settings,
-                          const DrillState& state, const QString& timeLabel, const char* subject)
+void ReportService::print(QWidget* owner, const ExerciseSettings& settings, const DrillState& state,
+                          const QString& timeLabel, const char* subject)
 {
     if (!reportAvailable(state, settings.Numberofproblems)) {
         m_messages.inform(owner, tr(reportRefusal));
         return;
     }
     const QDate today = m_calendar.today();
-    const std::vector<PrintLine> lines = reportLines(
-        {settings, state, timeLabel.toStdString(), subject, shortDateText(today).toStdString(),
-         NumericText::system()});
+    const std::vector<PrintLine> lines =
+        reportLines({settings, state, timeLabel.toStdString(), subject,
+                     shortDateText(today).toStdString(), NumericText::system()});
 
     m_printer.setFontSize(reportPoints);
     for (const PrintLine& line : lines)
@@ -57,8 +57,8 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings,
 
     // With no printer the report is not lost: it can be kept as a PDF file instead.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = m_saveDialog.askPdfPath(
-        owner, proposedPdfPath(folder, settings.Username, today));
+    const QString path =
+        m_saveDialog.askPdfPath(owner, proposedPdfPath(folder, settings.Username, today));
     if (path.isEmpty()) {
         m_messages.inform(owner, tr("There is no printer, and the report was not saved."));
         return;

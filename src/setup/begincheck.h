@@ -9,7 +9,15 @@
 #include <string>
 
 // The setup window's text boxes, by what they hold.
-enum class EntryBox { Name, NumberOfProblems, FirstLower, FirstUpper, SecondLower, SecondUpper };
+enum class EntryBox
+{
+    Name,
+    NumberOfProblems,
+    FirstLower,
+    FirstUpper,
+    SecondLower,
+    SecondUpper
+};
 
 // What the setup window holds when Begin is pressed.
 struct SetupEntries

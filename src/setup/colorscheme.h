@@ -20,10 +20,10 @@ inline constexpr Rgb whiteText = rgb(255, 255, 255);
 
 // The sixteen colours a scheme is drawn from.
 inline constexpr std::array<Rgb, 16> schemePalette{
-    rgb(0, 0, 0),       rgb(0, 0, 128),   rgb(0, 128, 0),     rgb(0, 128, 128),
-    rgb(128, 0, 0),     rgb(128, 0, 128), rgb(128, 128, 0),   rgb(192, 192, 192),
-    rgb(128, 128, 128), rgb(0, 0, 255),   rgb(0, 255, 0),     rgb(0, 255, 255),
-    rgb(255, 0, 0),     rgb(255, 0, 255), rgb(255, 255, 0),   rgb(255, 255, 255)};
+    rgb(0, 0, 0),       rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),
+    rgb(128, 0, 0),     rgb(128, 0, 128), rgb(128, 128, 0), rgb(192, 192, 192),
+    rgb(128, 128, 128), rgb(0, 0, 255),   rgb(0, 255, 0),   rgb(0, 255, 255),
+    rgb(255, 0, 0),     rgb(255, 0, 255), rgb(255, 255, 0), rgb(255, 255, 255)};
 
 inline constexpr int lightYellowIndex = 14;
 

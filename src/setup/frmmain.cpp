@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
 #include "platform/pictures.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 #include "platform/widgetcolors.h"
 
@@ -22,9 +23,7 @@ namespace {
 template <typename Control>
 Control* place(QWidget* parent, const char* name, QRect geometry, const QFont& font)
 {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
+    auto* control = placeControl<Control>(parent, name, geometry);
     control->setFont(font);
     return control;
 }
@@ -47,12 +46,10 @@ QLineEdit* placeBox(QWidget* parent, const char* name, QRect geometry, const QFo
 
 } // namespace
 
-frmMain::frmMain(MessageBoxes& messages, RandomSource& random, ColorDialog& colors,
-                 QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowCloseButtonHint),
+frmMain::frmMain(MessageBoxes& messages, RandomSource& random, ColorDialog& colors, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       m_messages(messages), m_colors(colors)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -71,10 +68,7 @@ frmMain::frmMain(MessageBoxes& messages, RandomSource& random, ColorDialog& colo
 
 void frmMain::buildControls()
 {
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(twipsSize(6720, 6030));
-    setCentralWidget(m_client);
+    m_client = addClientArea(this, twipsSize(6720, 6030));
 
     const QFont bold975 = programFont(9.75, true);
     lblname = placeLabel(m_client, "lblname", tr("Enter Name:"), twipsRect(360, 360, 1575, 255));
@@ -90,32 +84,33 @@ void frmMain::buildControls()
     optmultiply =
         place<QRadioButton>(frmchoice, "optmultiply", twipsRect(3120, 240, 1815, 255), bold975);
     optmultiply->setText(tr("Multiplication"));
-    optdivide = place<QRadioButton>(frmchoice, "optdivide", twipsRect(4920, 240, 1215, 255), bold975);
+    optdivide =
+        place<QRadioButton>(frmchoice, "optdivide", twipsRect(4920, 240, 1215, 255), bold975);
     optdivide->setText(tr("Division"));
 
-    lblnumberofproblems = placeLabel(m_client, "lblnumberofproblems",
-                                     tr("Enter number of problems:"), twipsRect(480, 2160, 2775, 375));
+    lblnumberofproblems =
+        placeLabel(m_client, "lblnumberofproblems", tr("Enter number of problems:"),
+                   twipsRect(480, 2160, 2775, 375));
     txtnumberofproblems =
         placeBox(m_client, "txtnumberofproblems", twipsRect(3360, 2160, 615, 240), bold975);
     txtnumberofproblems->setMaxLength(4);
 
     frmfirst = place<QGroupBox>(m_client, "frmfirst", twipsRect(480, 2880, 2775, 1815), bold975);
     frmfirst->setTitle(tr("Top Number"));
-    lblfirstlower = placeLabel(frmfirst, "lblfirstlower", tr("Lowest Value"),
-                               twipsRect(120, 600, 1335, 255));
+    lblfirstlower =
+        placeLabel(frmfirst, "lblfirstlower", tr("Lowest Value"), twipsRect(120, 600, 1335, 255));
     txtfirstlower = placeBox(frmfirst, "txtfirstlower", twipsRect(1560, 600, 650, 240),
                              programFont(8.25, true));
-    lblfirstupper = placeLabel(frmfirst, "lblfirstupper", tr("Highest Value"),
-                               twipsRect(120, 1200, 1335, 255));
+    lblfirstupper =
+        placeLabel(frmfirst, "lblfirstupper", tr("Highest Value"), twipsRect(120, 1200, 1335, 255));
     txtfirstupper = placeBox(frmfirst, "txtfirstupper", twipsRect(1560, 1200, 650, 240),
                              programFont(8.25, true));
 
     frmsecond = place<QGroupBox>(m_client, "frmsecond", twipsRect(3480, 2880, 2775, 1815), bold975);
     frmsecond->setTitle(tr("Bottom Number"));
-    lblsecondlower = placeLabel(frmsecond, "lblsecondlower", tr("Lowest Value"),
-                                twipsRect(120, 600, 1335, 255));
-    txtsecondlower =
-        placeBox(frmsecond, "txtsecondlower", twipsRect(1560, 600, 615, 240), bold975);
+    lblsecondlower =
+        placeLabel(frmsecond, "lblsecondlower", tr("Lowest Value"), twipsRect(120, 600, 1335, 255));
+    txtsecondlower = placeBox(frmsecond, "txtsecondlower", twipsRect(1560, 600, 615, 240), bold975);
     lblsecondupper = placeLabel(frmsecond, "lblsecondupper", tr("Highest Value"),
                                 twipsRect(120, 1200, 1335, 255));
     txtsecondupper =
@@ -125,9 +120,10 @@ void frmMain::buildControls()
     cmdBegin->setText(tr("Begin"));
     cmdBegin->setDefault(true);
 
-    const QList<QWidget*> tabOrder{optAdd,        optsub,        optmultiply,    optdivide,
-                                   txtnumberofproblems, txtfirstlower, txtfirstupper,
-                                   txtsecondlower, txtsecondupper, cmdBegin,      txtname};
+    const QList<QWidget*> tabOrder{
+        optAdd,        optsub,        optmultiply,    optdivide,      txtnumberofproblems,
+        txtfirstlower, txtfirstupper, txtsecondlower, txtsecondupper, cmdBegin,
+        txtname};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -265,10 +261,10 @@ void frmMain::applyScheme(const ColorScheme& scheme)
     m_settings.Scheme = scheme;
     setBackgroundColor(m_client, scheme.BackColor);
     setTextColor(m_client, scheme.ForeColor);
-    const QList<QWidget*> coloured{lblname,        frmchoice,     optAdd,        optsub,
-                                   optmultiply,    optdivide,     lblnumberofproblems,
-                                   frmfirst,       frmsecond,     lblfirstlower, lblfirstupper,
-                                   lblsecondlower, lblsecondupper};
+    const QList<QWidget*> coloured{
+        lblname,       frmchoice,           optAdd,        optsub,    optmultiply,
+        optdivide,     lblnumberofproblems, frmfirst,      frmsecond, lblfirstlower,
+        lblfirstupper, lblsecondlower,      lblsecondupper};
     for (QWidget* control : coloured)
         setBackgroundColor(control, scheme.BackColor);
     for (QWidget* control : coloured)

@@ -3,8 +3,13 @@
 #include <array>
 
 // In this order wherever the operations are tested in turn.
-enum class Operation { Addition, Subtraction, Multiplication, Division };
+enum class Operation
+{
+    Addition,
+    Subtraction,
+    Multiplication,
+    Division
+};
 
-inline constexpr std::array<Operation, 4> allOperations{Operation::Addition, Operation::Subtraction,
-                                                        Operation::Multiplication,
-                                                        Operation::Division};
+inline constexpr std::array<Operation, 4> allOperations{
+    Operation::Addition, Operation::Subtraction, Operation::Multiplication, Operation::Division};

@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <memory>
 
@@ -33,8 +32,7 @@ private slots:
 
 private:
     void begin(const char* option, const QString& highest);
-    template <typename T>
-    T* inSetup(const char* name) const
+    template <typename T> T* inSetup(const char* name) const
     {
         return program->setupWindow()->findChild<T*>(QLatin1String(name));
     }
@@ -72,9 +70,9 @@ bool runsUntilItEnds()
 void tst_Program::init()
 {
     platform = std::make_unique<FakePlatform>();
-    program = std::make_unique<Program>(PlatformServices{
-        platform->messages, platform->random, platform->colors, platform->printer,
-        platform->saveDialog, platform->calendar});
+    program = std::make_unique<Program>(PlatformServices{platform->messages, platform->random,
+                                                         platform->colors, platform->printer,
+                                                         platform->saveDialog, platform->calendar});
     program->start();
     QVERIFY(QTest::qWaitForWindowActive(program->setupWindow()));
 }
@@ -161,7 +159,8 @@ void tst_Program::aboutIsOneWindowAcrossWindows()
              1);
 
     // The drill keeps working beside it, and Menu leaves it open.
-    QTest::keyClicks(drill->findChild<QLineEdit*>("txtanswer"), QString::number(drill->state().Totaltried));
+    QTest::keyClicks(drill->findChild<QLineEdit*>("txtanswer"),
+                     QString::number(drill->state().Totaltried));
     QTest::keyClick(drill->findChild<QLineEdit*>("txtanswer"), Qt::Key_Return);
     QCOMPARE(drill->state().Totaltried, 1);
     QTest::mouseClick(drill->findChild<QPushButton*>("cmdmenu"), Qt::LeftButton);
@@ -175,9 +174,8 @@ void tst_Program::aboutKeepsTheProgramRunningAfterExit()
     QPointer<frmAbout> about = program->openAboutWindow();
     QVERIFY(about);
     bool aboutOpenAfterExit = false;
-    QTimer::singleShot(0, this, [&] {
-        program->setupWindow()->findChild<QAction*>("mnuExit")->trigger();
-    });
+    QTimer::singleShot(0, this,
+                       [&] { program->setupWindow()->findChild<QAction*>("mnuExit")->trigger(); });
     QTimer::singleShot(200, this, [&] {
         aboutOpenAfterExit = about && about->isVisible();
         if (about)

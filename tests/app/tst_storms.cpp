@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 #include <random>
 
@@ -137,16 +136,16 @@ void tst_Storms::playAgainInEveryState()
         QVERIFY(drill->timer()->isActive());
         verifyCounts(drill);
     };
-    playAgain(2);                                // fresh
+    playAgain(2); // fresh
     press(drill, QString::number(settings.Answer));
-    playAgain(3);                                // mid-run
+    playAgain(3); // mid-run
     press(drill, QStringLiteral("junk"));
-    playAgain(4);                                // after a text that was not a number
+    playAgain(4); // after a text that was not a number
     press(drill, QString::number(settings.Answer));
     press(drill, QString::number(settings.Answer + 1));
     QVERIFY(drill->findChild<QLineEdit*>("txtanswer")->isReadOnly());
-    playAgain(5);                                // finished
-    playAgain(6);                                // twice in a row
+    playAgain(5); // finished
+    playAgain(6); // twice in a row
 }
 
 void tst_Storms::zeroProblemsPastFortyThousandAnswers()

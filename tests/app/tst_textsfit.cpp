@@ -42,10 +42,9 @@ void tst_TextsFit::verifyTextsFit(QWidget* window)
     for (const QRadioButton* option : window->findChildren<QRadioButton*>()) {
         QStyleOptionButton style;
         style.initFrom(option);
-        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
-                                                           &style, option) +
-                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing,
-                                                           &style, option);
+        const int indicator =
+            option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style, option) +
+            option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style, option);
         const int needed = indicator + option->fontMetrics().horizontalAdvance(option->text());
         QVERIFY2(needed <= option->width(), qPrintable(option->objectName()));
     }

@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
 Q_DECLARE_METATYPE(Operation)
@@ -42,8 +41,7 @@ private slots:
 
 private:
     void open(Operation operation, int problems);
-    template <typename T = QLabel>
-    T* find(const char* name) const
+    template <typename T = QLabel> T* find(const char* name) const
     {
         return window->findChild<T*>(QLatin1String(name));
     }
@@ -71,7 +69,7 @@ void tst_DrillWindow::init()
     settings.Scheme = schemeFor(schemePalette[4]);
     random = std::make_unique<ClockRandomSource>();
     reports = std::make_unique<ReportService>(fakes.messages, fakes.printer, fakes.saveDialog,
-                                             fakes.calendar);
+                                              fakes.calendar);
 }
 
 void tst_DrillWindow::cleanup()
@@ -105,15 +103,19 @@ void tst_DrillWindow::opensAsDesigned_data()
     QTest::addColumn<QStringList>("tabOrder");
 
     const QStringList enterSecond{"txtanswer", "cmdEnter", "cmdagain", "cmdmenu"};
-    QTest::addRow("addition") << Operation::Addition << "Addition" << "+" << "&Results Report"
-                              << 89 << enterSecond;
-    QTest::addRow("subtraction") << Operation::Subtraction << "Subtraction" << "-" << "&Report"
-                                 << 89 << enterSecond;
+    QTest::addRow("addition") << Operation::Addition << "Addition"
+                              << "+"
+                              << "&Results Report" << 89 << enterSecond;
+    QTest::addRow("subtraction") << Operation::Subtraction << "Subtraction"
+                                 << "-"
+                                 << "&Report" << 89 << enterSecond;
     QTest::addRow("multiplication")
-        << Operation::Multiplication << "Multiplication" << "x" << "&Results Report" << 81
-        << QStringList{"txtanswer", "cmdagain", "cmdmenu", "cmdEnter"};
-    QTest::addRow("division") << Operation::Division << "Division" << "-" << "&Results Report"
-                              << 81 << enterSecond;
+        << Operation::Multiplication << "Multiplication"
+        << "x"
+        << "&Results Report" << 81 << QStringList{"txtanswer", "cmdagain", "cmdmenu", "cmdEnter"};
+    QTest::addRow("division") << Operation::Division << "Division"
+                              << "-"
+                              << "&Results Report" << 81 << enterSecond;
 }
 
 void tst_DrillWindow::opensAsDesigned()

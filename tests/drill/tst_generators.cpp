@@ -3,7 +3,6 @@
 #include "platform/randomsource.h"
 
 #include <QTest>
-
 #include <limits>
 #include <random>
 #include <set>
@@ -160,8 +159,8 @@ void tst_Generators::rulesHoldOverRandomAdmissibleSettings()
     for (int trial = 0; trial < 2000; ++trial) {
         // Settings as the setup window lets them through.
         int a = bound(pick), b = bound(pick), c = bound(pick), d = bound(pick);
-        ExerciseSettings settings = ranges(std::min(a, b), std::max(a, b), std::min(c, d),
-                                           std::max(c, d));
+        ExerciseSettings settings =
+            ranges(std::min(a, b), std::max(a, b), std::min(c, d), std::max(c, d));
         if (operation == Operation::Division) {
             const int highest = std::uniform_int_distribution<int>(10, 500)(pick);
             settings = ranges(1, highest, 1, highest);
@@ -206,9 +205,8 @@ void tst_Generators::divisionPosesOnlyItsPairs_data()
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
     QTest::addColumn<QList<Pair>>("expected");
-    QTest::addRow("1 to 10") << 1 << 10
-                             << QList<Pair>{{4, 2}, {6, 2}, {6, 3}, {8, 2},
-                                            {8, 4}, {9, 3}, {10, 2}, {10, 5}};
+    QTest::addRow("1 to 10") << 1 << 10 << QList<Pair>{{4, 2}, {6, 2}, {6, 3},  {8, 2},
+                                                       {8, 4}, {9, 3}, {10, 2}, {10, 5}};
     QTest::addRow("3 to 12, called directly")
         << 3 << 12 << QList<Pair>{{6, 3}, {8, 4}, {9, 3}, {10, 5}, {12, 3}, {12, 4}, {12, 6}};
 }

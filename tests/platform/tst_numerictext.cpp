@@ -1,7 +1,6 @@
 #include "platform/numerictext.h"
 
 #include <QTest>
-
 #include <cmath>
 
 class tst_NumericText : public QObject

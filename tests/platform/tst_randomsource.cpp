@@ -1,7 +1,6 @@
 #include "platform/randomsource.h"
 
 #include <QTest>
-
 #include <set>
 
 class tst_RandomSource : public QObject

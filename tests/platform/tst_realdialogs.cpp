@@ -7,18 +7,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 
 namespace {
 
 // Answers the modal dialog that opens next, once it is up.
-template <typename Dialog>
-void whenOpen(std::function<void(Dialog*)> answer)
+template <typename Dialog> void whenOpen(std::function<void(Dialog*)> answer)
 {
     QTimer::singleShot(0, qApp, [answer] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());

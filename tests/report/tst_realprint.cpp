@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -101,10 +100,10 @@ void tst_RealPrint::finishedExerciseComesOutAsOnePage()
 
     QString page;
     // cups-pdf may still be writing the file when it appears.
-    QTRY_VERIFY_WITH_TIMEOUT(!(page = pageWrittenSince(start)).isEmpty() &&
-                                 run(QStringLiteral("pdfinfo"), {page}).contains(
-                                     QStringLiteral("Pages:")),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(page = pageWrittenSince(start)).isEmpty() &&
+            run(QStringLiteral("pdfinfo"), {page}).contains(QStringLiteral("Pages:")),
+        30000);
 
     const QString info = run(QStringLiteral("pdfinfo"), {page});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
@@ -114,15 +113,21 @@ void tst_RealPrint::finishedExerciseComesOutAsOnePage()
     const QStringList jobs = spool.entryList({QStringLiteral("d*-001")}, QDir::Files, QDir::Time);
     QVERIFY(!jobs.isEmpty());
     const QString handedOver = spool.filePath(jobs.first());
-    QVERIFY(run(QStringLiteral("pdfinfo"), {handedOver}).contains(
-        QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), handedOver,
-                                                          QStringLiteral("-")});
-    const QStringList expected{
-        "Drillmate 1.0", "Name: ANN", "Subject: Addition", "Top Number Range: -5 to 5",
-        "Bottom Number Range: 1 to 10", "Number of problems: 3", "Number of problems correct: 2",
-        "Number of problems wrong: 1", "Percent correct: 66.6666666666667%",
-        "Number of Attempts: 2", "Time to complete excercise: 0hrs:1min:5sec"};
+    QVERIFY(run(QStringLiteral("pdfinfo"), {handedOver})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    const QString text = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), handedOver, QStringLiteral("-")});
+    const QStringList expected{"Drillmate 1.0",
+                               "Name: ANN",
+                               "Subject: Addition",
+                               "Top Number Range: -5 to 5",
+                               "Bottom Number Range: 1 to 10",
+                               "Number of problems: 3",
+                               "Number of problems correct: 2",
+                               "Number of problems wrong: 1",
+                               "Percent correct: 66.6666666666667%",
+                               "Number of Attempts: 2",
+                               "Time to complete excercise: 0hrs:1min:5sec"};
     // Blanks in print are wide or narrow as the font has them; compare words in order.
     const QString simplified = text.simplified();
     qsizetype from = 0;

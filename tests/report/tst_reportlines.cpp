@@ -52,33 +52,50 @@ void tst_ReportLines::finishedRuns_data()
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("attempts");
 
-    QTest::addRow("all right out of 10")
-        << Run{10, 10, 0, 1} << "0hrs:2min:5sec" << "T'Top Number Range: 1 to 10'"
-        << "N' 10 '|N' 10 '|N' 0 '" << "T'100%'" << "T'Number of Attempts: 1'";
+    QTest::addRow("all right out of 10") << Run{10, 10, 0, 1} << "0hrs:2min:5sec"
+                                         << "T'Top Number Range: 1 to 10'"
+                                         << "N' 10 '|N' 10 '|N' 0 '"
+                                         << "T'100%'"
+                                         << "T'Number of Attempts: 1'";
     QTest::addRow("2 out of 3") << Run{3, 2, 1, 1} << "0hrs:0min:9sec"
-                                << "T'Top Number Range: 1 to 10'" << "N' 3 '|N' 2 '|N' 1 '"
-                                << "T'66.6666666666667%'" << "T'Number of Attempts: 1'";
+                                << "T'Top Number Range: 1 to 10'"
+                                << "N' 3 '|N' 2 '|N' 1 '"
+                                << "T'66.6666666666667%'"
+                                << "T'Number of Attempts: 1'";
     QTest::addRow("1 out of 3") << Run{3, 1, 2, 1} << "0hrs:0min:9sec"
-                                << "T'Top Number Range: 1 to 10'" << "N' 3 '|N' 1 '|N' 2 '"
-                                << "T'33.3333333333333%'" << "T'Number of Attempts: 1'";
+                                << "T'Top Number Range: 1 to 10'"
+                                << "N' 3 '|N' 1 '|N' 2 '"
+                                << "T'33.3333333333333%'"
+                                << "T'Number of Attempts: 1'";
     QTest::addRow("3 out of 8") << Run{8, 3, 5, 1} << "0hrs:0min:9sec"
-                                << "T'Top Number Range: 1 to 10'" << "N' 8 '|N' 3 '|N' 5 '"
-                                << "T'37.5%'" << "T'Number of Attempts: 1'";
+                                << "T'Top Number Range: 1 to 10'"
+                                << "N' 8 '|N' 3 '|N' 5 '"
+                                << "T'37.5%'"
+                                << "T'Number of Attempts: 1'";
     QTest::addRow("0 out of 5") << Run{5, 0, 5, 1} << "0hrs:0min:9sec"
-                                << "T'Top Number Range: 1 to 10'" << "N' 5 '|N' 0 '|N' 5 '"
-                                << "T'0%'" << "T'Number of Attempts: 1'";
-    QTest::addRow("negative range bound")
-        << Run{2, 1, 1, 1, -5, 5} << "0hrs:0min:9sec" << "T'Top Number Range: -5 to 5'"
-        << "N' 2 '|N' 1 '|N' 1 '" << "T'50%'" << "T'Number of Attempts: 1'";
+                                << "T'Top Number Range: 1 to 10'"
+                                << "N' 5 '|N' 0 '|N' 5 '"
+                                << "T'0%'"
+                                << "T'Number of Attempts: 1'";
+    QTest::addRow("negative range bound") << Run{2, 1, 1, 1, -5, 5} << "0hrs:0min:9sec"
+                                          << "T'Top Number Range: -5 to 5'"
+                                          << "N' 2 '|N' 1 '|N' 1 '"
+                                          << "T'50%'"
+                                          << "T'Number of Attempts: 1'";
     QTest::addRow("three attempts") << Run{1, 1, 0, 3} << "0hrs:0min:1sec"
-                                    << "T'Top Number Range: 1 to 10'" << "N' 1 '|N' 1 '|N' 0 '"
-                                    << "T'100%'" << "T'Number of Attempts: 3'";
+                                    << "T'Top Number Range: 1 to 10'"
+                                    << "N' 1 '|N' 1 '|N' 0 '"
+                                    << "T'100%'"
+                                    << "T'Number of Attempts: 3'";
     QTest::addRow("clock not yet ticked") << Run{1, 0, 1, 1} << "0:0:0"
                                           << "T'Top Number Range: 1 to 10'"
-                                          << "N' 1 '|N' 0 '|N' 1 '" << "T'0%'"
+                                          << "N' 1 '|N' 0 '|N' 1 '"
+                                          << "T'0%'"
                                           << "T'Number of Attempts: 1'";
-    QTest::addRow("0 problems") << Run{0, 0, 0, 1} << "0:0:0" << "T'Top Number Range: 1 to 10'"
-                                << "N' 0 '|N' 0 '|N' 0 '" << "T'n/a'"
+    QTest::addRow("0 problems") << Run{0, 0, 0, 1} << "0:0:0"
+                                << "T'Top Number Range: 1 to 10'"
+                                << "N' 0 '|N' 0 '|N' 0 '"
+                                << "T'n/a'"
                                 << "T'Number of Attempts: 1'";
 }
 

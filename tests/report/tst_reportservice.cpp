@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 class tst_ReportService : public QObject
@@ -171,7 +170,8 @@ void tst_ReportService::noPrinterOffersAPdf()
     answerRight();
     pressPrint();
 
-    QVERIFY(fakes->saveDialog.proposed.endsWith(QStringLiteral("/Drillmate report ANN 2026-12-16.pdf")));
+    QVERIFY(fakes->saveDialog.proposed.endsWith(
+        QStringLiteral("/Drillmate report ANN 2026-12-16.pdf")));
     QFile pdf(fakes->saveDialog.answer);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
@@ -195,11 +195,16 @@ void tst_ReportService::proposedNameKeepsToTheFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::addRow("plain") << "ANN" << "Drillmate report ANN 2026-12-16.pdf";
-    QTest::addRow("path in the name") << "../../ETC/PASSWD" << "Drillmate report ETCPASSWD 2026-12-16.pdf";
-    QTest::addRow("hidden-file dot") << ".BASHRC" << "Drillmate report BASHRC 2026-12-16.pdf";
-    QTest::addRow("only blanks") << "   " << "Drillmate report 2026-12-16.pdf";
-    QTest::addRow("letters of any script") << "ZOË" << "Drillmate report ZOË 2026-12-16.pdf";
+    QTest::addRow("plain") << "ANN"
+                           << "Drillmate report ANN 2026-12-16.pdf";
+    QTest::addRow("path in the name") << "../../ETC/PASSWD"
+                                      << "Drillmate report ETCPASSWD 2026-12-16.pdf";
+    QTest::addRow("hidden-file dot") << ".BASHRC"
+                                     << "Drillmate report BASHRC 2026-12-16.pdf";
+    QTest::addRow("only blanks") << "   "
+                                 << "Drillmate report 2026-12-16.pdf";
+    QTest::addRow("letters of any script") << "ZOË"
+                                           << "Drillmate report ZOË 2026-12-16.pdf";
 }
 
 void tst_ReportService::proposedNameKeepsToTheFolder()

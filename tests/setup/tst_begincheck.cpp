@@ -3,7 +3,6 @@
 #include "setup/begincheck.h"
 
 #include <QTest>
-
 #include <cctype>
 #include <random>
 
@@ -70,7 +69,8 @@ void tst_BeginCheck::checkOrder_data()
         << false;
     QTest::addRow("name without operation, focus stays")
         << entries("ann", noOperation, "x", "", "", "", "") << ReplyYes
-        << "Please Choose Addition, Subtraction, Multiplication, or Division" << focusStays << false;
+        << "Please Choose Addition, Subtraction, Multiplication, or Division" << focusStays
+        << false;
     QTest::addRow("number of problems empty")
         << entries("ann", add, "", "1", "10", "1", "10") << ReplyYes
         << "Please Enter the Number of Problems" << problems << false;
@@ -107,8 +107,8 @@ void tst_BeginCheck::checkOrder_data()
         << false;
     QTest::addRow("highest bottom value rounds past 32767")
         << entries("ann", add, "5", "1", "10", "1", "32767.5") << ReplyYes
-        << "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767."
-        << secondUpper << false;
+        << "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767." << secondUpper
+        << false;
     QTest::addRow("ranges checked before the count")
         << entries("ann", add, "1e9", "1", "1e9", "1", "10") << ReplyYes
         << "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767." << firstUpper
@@ -210,8 +210,9 @@ void tst_BeginCheck::storesTheEntries()
     QCOMPARE(settings.Numberofproblems, std::int16_t(0));
 
     // A refusal after the conversion step leaves the new values stored.
-    const auto refused = beginOutcome(entries("bo", int(Operation::Addition), "3", "9", "4", "1", "2"),
-                                      settings, rules, [] { return ReplyYes; });
+    const auto refused =
+        beginOutcome(entries("bo", int(Operation::Addition), "3", "9", "4", "1", "2"), settings,
+                     rules, [] { return ReplyYes; });
     QVERIFY(refused.refusal);
     QCOMPARE(settings.Firstlower, std::int16_t(9));
     QCOMPARE(settings.Username, std::string("BO"));
@@ -235,10 +236,12 @@ void tst_BeginCheck::subtractionQuestionAskedEachTimeAndKept()
 
 void tst_BeginCheck::divisionCopiesTheTopRange()
 {
-    const auto division = withDivisionCopy(entries("a", int(Operation::Division), "", "1", "20", "", "x"));
+    const auto division =
+        withDivisionCopy(entries("a", int(Operation::Division), "", "1", "20", "", "x"));
     QCOMPARE(division.secondLower, std::string("1"));
     QCOMPARE(division.secondUpper, std::string("20"));
-    const auto addition = withDivisionCopy(entries("a", int(Operation::Addition), "", "1", "20", "", "x"));
+    const auto addition =
+        withDivisionCopy(entries("a", int(Operation::Addition), "", "1", "20", "", "x"));
     QCOMPARE(addition.secondLower, std::string(""));
     QCOMPARE(addition.secondUpper, std::string("x"));
 }
@@ -246,8 +249,9 @@ void tst_BeginCheck::divisionCopiesTheTopRange()
 void tst_BeginCheck::randomEntriesGiveOneKnownOutcome()
 {
     // Texts made of the pieces that matter to the rules, so that every step is reached.
-    const std::vector<std::string> pieces{"",  "",  " ",  "-", "+", ".", "e", "E", "0", "1", "2",
-                                          "5", "9", "10", "99", "3276", "7", "8", "x", ",", "1e5"};
+    const std::vector<std::string> pieces{"",   "",     " ", "-", "+", ".", "e",
+                                          "E",  "0",    "1", "2", "5", "9", "10",
+                                          "99", "3276", "7", "8", "x", ",", "1e5"};
     std::mt19937 pick(1216);
     auto text = [&] {
         if (pick() % 2)
@@ -255,7 +259,8 @@ void tst_BeginCheck::randomEntriesGiveOneKnownOutcome()
         std::string result;
         const int count = std::uniform_int_distribution<int>(0, 4)(pick);
         for (int i = 0; i < count; ++i)
-            result += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(pick)];
+            result +=
+                pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(pick)];
         return result;
     };
     int opened = 0;

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 Q_DECLARE_METATYPE(Operation)
@@ -115,10 +114,10 @@ void tst_SetupWindow::opensAsDesigned()
 void tst_SetupWindow::tabOrder()
 {
     QTest::mouseClick(option("optAdd"), Qt::LeftButton);
-    const QStringList expected{"optAdd",         "optsub",         "optmultiply",
-                               "optdivide",      "txtnumberofproblems", "txtfirstlower",
-                               "txtfirstupper",  "txtsecondlower", "txtsecondupper",
-                               "cmdBegin",       "txtname"};
+    const QStringList expected{
+        "optAdd",        "optsub",        "optmultiply",    "optdivide",      "txtnumberofproblems",
+        "txtfirstlower", "txtfirstupper", "txtsecondlower", "txtsecondupper", "cmdBegin",
+        "txtname"};
     QStringList chain;
     QWidget* widget = option("optAdd");
     for (int i = 0; i < expected.size(); ++i) {

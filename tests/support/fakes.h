@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <deque>
 #include <optional>
 #include <vector>
@@ -18,7 +17,12 @@
 class FakeMessageBoxes final : public MessageBoxes
 {
 public:
-    enum class Kind { Inform, Warn, AskYesNo };
+    enum class Kind
+    {
+        Inform,
+        Warn,
+        AskYesNo
+    };
     struct Shown
     {
         Kind kind;

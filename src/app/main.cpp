@@ -13,9 +13,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The windows are laid out like classic dialogs, with frame captions set into the frame's
-    // top line; the Windows style draws them so on every desktop.
-    QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Drillmate"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     // Ties the windows to the menu entry and its icon.

@@ -2,6 +2,7 @@
 
 #include "drill/drillexercise.h"
 #include "drill/generators.h"
+#include "platform/captionedframe.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/placement.h"
@@ -126,7 +127,7 @@ void DrillWindow::buildControls()
     lblremaining->setObjectName(QStringLiteral("lblremaining"));
 
     const QFont bold975 = programFont(9.75, true);
-    frmTime = placeControl<QGroupBox>(m_client, "frmTime", ::twipsRect(4320, 3240, 2295, 615));
+    frmTime = placeControl<CaptionedFrame>(m_client, "frmTime", ::twipsRect(4320, 3240, 2295, 615));
     frmTime->setFont(bold975);
     frmTime->setTitle(tr("Time"));
     lblTime = placeLabel(frmTime, "lblTime", ::twipsRect(120, 240, 2055, 255), bold975);
@@ -205,7 +206,7 @@ QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, i
                                      QLabel*& label, int labelWidth, double labelPoints)
 {
     const QFont bold975 = programFont(9.75, true);
-    auto* frame = placeControl<QGroupBox>(m_client, name, ::twipsRect(4920, top, 1335, 615));
+    auto* frame = placeControl<CaptionedFrame>(m_client, name, ::twipsRect(4920, top, 1335, 615));
     frame->setFont(bold975);
     frame->setTitle(caption);
     label = placeLabel(frame, "", ::twipsRect(240, 240, labelWidth, 255),

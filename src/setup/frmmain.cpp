@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "platform/captionedframe.h"
 #include "platform/colordialog.h"
 #include "platform/fonts.h"
 #include "platform/messageboxes.h"
@@ -75,7 +76,8 @@ void frmMain::buildControls()
     txtname = place<QLineEdit>(m_client, "txtname", twipsRect(2040, 315, 3015, 420),
                                programFont(12, false));
 
-    frmchoice = place<QGroupBox>(m_client, "frmchoice", twipsRect(240, 1080, 6255, 615), bold975);
+    frmchoice =
+        place<CaptionedFrame>(m_client, "frmchoice", twipsRect(240, 1080, 6255, 615), bold975);
     frmchoice->setTitle(tr("Choose One"));
     optAdd = place<QRadioButton>(frmchoice, "optAdd", twipsRect(120, 240, 1215, 255), bold975);
     optAdd->setText(tr("Addition"));
@@ -95,7 +97,8 @@ void frmMain::buildControls()
         placeBox(m_client, "txtnumberofproblems", twipsRect(3360, 2160, 615, 240), bold975);
     txtnumberofproblems->setMaxLength(4);
 
-    frmfirst = place<QGroupBox>(m_client, "frmfirst", twipsRect(480, 2880, 2775, 1815), bold975);
+    frmfirst =
+        place<CaptionedFrame>(m_client, "frmfirst", twipsRect(480, 2880, 2775, 1815), bold975);
     frmfirst->setTitle(tr("Top Number"));
     lblfirstlower =
         placeLabel(frmfirst, "lblfirstlower", tr("Lowest Value"), twipsRect(120, 600, 1335, 255));
@@ -106,7 +109,8 @@ void frmMain::buildControls()
     txtfirstupper = placeBox(frmfirst, "txtfirstupper", twipsRect(1560, 1200, 650, 240),
                              programFont(8.25, true));
 
-    frmsecond = place<QGroupBox>(m_client, "frmsecond", twipsRect(3480, 2880, 2775, 1815), bold975);
+    frmsecond =
+        place<CaptionedFrame>(m_client, "frmsecond", twipsRect(3480, 2880, 2775, 1815), bold975);
     frmsecond->setTitle(tr("Bottom Number"));
     lblsecondlower =
         placeLabel(frmsecond, "lblsecondlower", tr("Lowest Value"), twipsRect(120, 600, 1335, 255));

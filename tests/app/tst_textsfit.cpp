@@ -62,7 +62,6 @@ void tst_TextsFit::verifyTextsFit(QWidget* window)
 
 void tst_TextsFit::setupWindow()
 {
-    QApplication::setStyle(QStringLiteral("Windows"));
     FakePlatform fakes;
     ScriptedRandom random;
     frmMain setup(fakes.messages, random, fakes.colors);
@@ -75,7 +74,6 @@ void tst_TextsFit::setupWindow()
 
 void tst_TextsFit::drillWindows()
 {
-    QApplication::setStyle(QStringLiteral("Windows"));
     FakePlatform fakes;
     ReportService reports(fakes.messages, fakes.printer, fakes.saveDialog, fakes.calendar);
     ExerciseSettings settings;
@@ -98,7 +96,6 @@ void tst_TextsFit::drillWindows()
 
 void tst_TextsFit::aboutWindow()
 {
-    QApplication::setStyle(QStringLiteral("Windows"));
     frmAbout about;
     about.show();
     verifyTextsFit(&about);

@@ -46,8 +46,11 @@ def face(width, height, skin, frame, frames, smiling):
     draw = ImageDraw.Draw(image)
     s = SCALE
     margin = 1.5 * s
-    draw.ellipse([margin, margin, big_w - margin, big_h - margin], fill=skin,
-                 outline=(0, 0, 0, 255), width=int(2.4 * s))
+    # The outline is a black disc under a smaller face, so the rim's soft edge stays black.
+    rim = 2.4 * s
+    draw.ellipse([margin, margin, big_w - margin, big_h - margin], fill=(0, 0, 0, 255))
+    draw.ellipse([margin + rim, margin + rim, big_w - margin - rim, big_h - margin - rim],
+                 fill=skin)
     eye_w, eye_h = big_w * 0.09, big_h * 0.14
     phase = frame / frames
     # The smiling face blinks once per loop; the sad one sheds a tear.
@@ -133,14 +136,18 @@ def save_gif(path, frames, duration, loop, palette_size):
     holder = palette_of(colours, palette_size)
     # Nothing of the faces is pure black-with-alpha-0 but the background: index 0.
     indexed = [to_palette(frame, holder, 0) for frame in frames]
-    # Entry 0 must not catch opaque pixels: map them with a palette lacking it first.
+    # The half-covered pixels at the rim belong to the black outline; and entry 0, the
+    # transparent one, must not catch opaque pixels, which are near black when it does.
+    darkest = 1 + min(range(len(colours)), key=lambda i: sum(colours[i]))
     for image, frame in zip(indexed, frames):
         pixels = image.load()
         alpha = frame.getchannel("A").load()
         for y in range(frame.size[1]):
             for x in range(frame.size[0]):
-                if alpha[x, y] >= 128 and pixels[x, y] == 0:
-                    pixels[x, y] = 1
+                if 128 <= alpha[x, y] < 250:
+                    pixels[x, y] = darkest
+                elif alpha[x, y] >= 128 and pixels[x, y] == 0:
+                    pixels[x, y] = darkest
     indexed[0].save(path, save_all=True, append_images=indexed[1:], duration=duration, loop=loop,
                     transparency=0, disposal=2, optimize=False)
 

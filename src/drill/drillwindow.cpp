@@ -116,15 +116,12 @@ void DrillWindow::buildControls()
                              programFont(12, true), centred);
     lblcongrats->setWordWrap(true);
 
-    frmright = counterFrame("frmright", tr("Right"), 360, lblright, 615, 9.75);
-    lblright->setObjectName(QStringLiteral("lblright"));
-    frmwrong = counterFrame("frmwrong", tr("Wrong"), 1080, lblwrong, 615, 9.75);
-    lblwrong->setObjectName(QStringLiteral("lblwrong"));
-    frmtotal = counterFrame("frmtotal", tr("Attempted"), 1800, lblattempted, 615, 9.75);
-    lblattempted->setObjectName(QStringLiteral("lblattempted"));
-    frmremaining = counterFrame("frmremaining", tr("Remaining"), 2520, lblremaining, 735,
-                                m_design.remainingPoints);
-    lblremaining->setObjectName(QStringLiteral("lblremaining"));
+    frmright = counterFrame("frmright", tr("Right"), 360, {"lblright", &lblright, 615, 9.75});
+    frmwrong = counterFrame("frmwrong", tr("Wrong"), 1080, {"lblwrong", &lblwrong, 615, 9.75});
+    frmtotal =
+        counterFrame("frmtotal", tr("Attempted"), 1800, {"lblattempted", &lblattempted, 615, 9.75});
+    frmremaining = counterFrame("frmremaining", tr("Remaining"), 2520,
+                                {"lblremaining", &lblremaining, 735, m_design.remainingPoints});
 
     const QFont bold975 = programFont(9.75, true);
     frmTime = placeControl<CaptionedFrame>(m_client, "frmTime", ::twipsRect(4320, 3240, 2295, 615));
@@ -203,14 +200,14 @@ void DrillWindow::write(QLabel* label, const QString& text)
 }
 
 QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, int top,
-                                     QLabel*& label, int labelWidth, double labelPoints)
+                                     const CounterLabel& counter)
 {
     const QFont bold975 = programFont(9.75, true);
     auto* frame = placeControl<CaptionedFrame>(m_client, name, ::twipsRect(4920, top, 1335, 615));
     frame->setFont(bold975);
     frame->setTitle(caption);
-    label = placeLabel(frame, "", ::twipsRect(240, 240, labelWidth, 255),
-                       programFont(labelPoints, true));
+    *counter.label = placeLabel(frame, counter.name, ::twipsRect(240, 240, counter.width, 255),
+                                programFont(counter.points, true));
     return frame;
 }
 

@@ -48,8 +48,16 @@ private:
     void buildMenus();
     void nameForScreenReaders();
     void write(QLabel* label, const QString& text);
-    QGroupBox* counterFrame(const char* name, const QString& caption, int top, QLabel*& label,
-                            int labelWidth, double labelPoints);
+    // The label inside a counter's frame.
+    struct CounterLabel
+    {
+        const char* name;
+        QLabel** label;
+        int width;
+        double points;
+    };
+    QGroupBox* counterFrame(const char* name, const QString& caption, int top,
+                            const CounterLabel& counter);
     void load();
     void applyScheme(const ColorScheme& scheme);
     void resetRun();

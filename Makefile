@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-sanitize fuzz bench package deps build clean
+.PHONY: run test test-locales test-fresh test-sanitize fuzz bench package deps build clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -14,9 +14,19 @@ run: build
 	fi
 	./build/src/drillmate
 
+# In the caller's locale, built under build/locales where the machine lacks it.
 test: build
 	scripts/install-deps test package accessibility
-	ctest --preset default
+	scripts/with-locale build/locales ctest --preset default
+
+# The suite under C.UTF-8, de_DE.UTF-8 and fr_FR.UTF-8, with the same tests run in each.
+test-locales: build
+	scripts/install-deps test package accessibility
+	scripts/test-locales
+
+# `make test` and the package's real install on a fresh Debian 12 minbase root (needs root).
+test-fresh:
+	scripts/test-fresh
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 test-sanitize: deps

@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
+// The default locale is the learner's, unless a test has set the one it means.
 QString shortDateText(const QDate& date)
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return QLocale().toString(date, QLocale::ShortFormat);
 }

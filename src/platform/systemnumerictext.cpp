@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
+// The default locale is the learner's, unless a test has set the one it means.
 NumericText NumericText::system()
 {
-    return NumericText(QLocale::system().decimalPoint().toStdString());
+    return NumericText(QLocale().decimalPoint().toStdString());
 }

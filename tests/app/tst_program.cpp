@@ -79,6 +79,7 @@ void tst_Program::init()
 
 void tst_Program::cleanup()
 {
+    warnSeedIfFailed();
     program.reset();
     platform.reset();
 }

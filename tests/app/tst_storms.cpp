@@ -39,7 +39,7 @@ private:
 
     std::unique_ptr<FakePlatform> fakes;
     std::unique_ptr<Program> program;
-    std::mt19937 pick{20261216};
+    std::mt19937_64 pick = seededPicks();
 };
 
 void tst_Storms::init()
@@ -53,6 +53,7 @@ void tst_Storms::init()
 
 void tst_Storms::cleanup()
 {
+    warnSeedIfFailed();
     program.reset();
     fakes.reset();
 }

@@ -19,6 +19,7 @@ class tst_TextsFit : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { warnSeedIfFailed(); }
     void setupWindow();
     void drillWindows();
     void aboutWindow();

@@ -51,7 +51,7 @@ private:
 
     ExerciseSettings settings;
     std::unique_ptr<ScriptedRandom> scripted;
-    std::unique_ptr<ClockRandomSource> random;
+    std::unique_ptr<SeededRandom> random;
     FakePlatform fakes;
     std::unique_ptr<ReportService> reports;
     QPointer<DrillWindow> window;
@@ -67,13 +67,14 @@ void tst_DrillWindow::init()
     settings.Username = "ANN";
     settings.yesorno = ReplyYes;
     settings.Scheme = schemeFor(schemePalette[4]);
-    random = std::make_unique<ClockRandomSource>();
+    random = std::make_unique<SeededRandom>();
     reports = std::make_unique<ReportService>(fakes.messages, fakes.printer, fakes.saveDialog,
                                               fakes.calendar);
 }
 
 void tst_DrillWindow::cleanup()
 {
+    warnSeedIfFailed();
     delete window.data();
 }
 

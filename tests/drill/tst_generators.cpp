@@ -26,7 +26,7 @@ using Pair = std::pair<int, int>;
 
 std::set<Pair> posedPairs(Operation operation, ExerciseSettings settings, int calls)
 {
-    ClockRandomSource random;
+    SeededRandom random;
     std::set<Pair> pairs;
     for (int i = 0; i < calls; ++i) {
         if (!posesProblem(operation, settings, random))
@@ -46,6 +46,7 @@ class tst_Generators : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { warnSeedIfFailed(); }
     void draw_data();
     void draw();
     void drawReseedsEveryTime();
@@ -152,9 +153,9 @@ void tst_Generators::rulesHoldOverRandomAdmissibleSettings()
 {
     QFETCH(Operation, operation);
     QFETCH(int, reply);
-    std::mt19937 pick(20261216);
+    auto pick = seededPicks();
     std::uniform_int_distribution<int> bound(-200, 200);
-    ClockRandomSource random;
+    SeededRandom random;
 
     for (int trial = 0; trial < 2000; ++trial) {
         // Settings as the setup window lets them through.

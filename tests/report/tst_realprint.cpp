@@ -1,24 +1,25 @@
 #include "fakes.h"
 #include "report/reportservice.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr const char* queue = "DrillmatePDF";
 
-// cups-pdf writes each job into the PDF folder of the home of the user who printed it.
-QDir outputFolder()
+QString serverFolder()
 {
-    const passwd* user = getpwuid(getuid());
-    return QDir(QString::fromLocal8Bit(user ? user->pw_dir : "/root") + QStringLiteral("/PDF"));
+    return qEnvironmentVariable("DRILLMATE_PRINT_SERVER");
+}
+
+// The test server's printer copies every job unchanged into this one file.
+QString printedPage()
+{
+    return serverFolder() + QStringLiteral("/printed/page.pdf");
 }
 
 QString run(const QString& program, const QStringList& arguments)
@@ -28,17 +29,6 @@ QString run(const QString& program, const QStringList& arguments)
     if (!process.waitForFinished(30000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The newest page cups-pdf wrote since `since`; a new server numbers its jobs from 1 again,
-// so a page may take the name of an older one.
-QString pageWrittenSince(const QDateTime& since)
-{
-    const QFileInfoList pages =
-        outputFolder().entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
-    if (pages.isEmpty() || pages.first().lastModified() < since)
-        return {};
-    return pages.first().filePath();
 }
 
 } // namespace
@@ -60,13 +50,15 @@ private:
 
 void tst_RealPrint::init()
 {
-    const QString dir = qEnvironmentVariable("DRILLMATE_PRINT_SERVER");
+    const QString dir = serverFolder();
     if (dir.isEmpty())
         QSKIP("no private print server was set up for this run (run it through CTest)");
     QFile unavailable(dir + QStringLiteral("/unavailable"));
     if (unavailable.open(QIODevice::ReadOnly))
         QSKIP(qPrintable(QString::fromUtf8(unavailable.readAll()).trimmed()));
     messages.shown.clear();
+    // The page's decimals follow the locale; this test reads them in US English.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void tst_RealPrint::printReport()
@@ -93,30 +85,17 @@ void tst_RealPrint::printReport()
 
 void tst_RealPrint::finishedExerciseComesOutAsOnePage()
 {
-    // File times are kept to the second or coarser.
-    const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
+    QFile::remove(printedPage());
     printReport();
     QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
 
-    QString page;
-    // cups-pdf may still be writing the file when it appears.
+    // The file appears when the job starts and is whole once the job has completed.
     QTRY_VERIFY_WITH_TIMEOUT(
-        !(page = pageWrittenSince(start)).isEmpty() &&
-            run(QStringLiteral("pdfinfo"), {page}).contains(QStringLiteral("Pages:")),
-        30000);
-
-    const QString info = run(QStringLiteral("pdfinfo"), {page});
+        run(QStringLiteral("pdfinfo"), {printedPage()}).contains(QStringLiteral("Pages:")), 30000);
+    const QString info = run(QStringLiteral("pdfinfo"), {printedPage()});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    // cups-pdf's rendering of the page keeps no text to read back; the page the program
-    // handed to the print system, which the server keeps in its spool, has it.
-    const QDir spool(qEnvironmentVariable("DRILLMATE_PRINT_SERVER") + QStringLiteral("/spool"));
-    const QStringList jobs = spool.entryList({QStringLiteral("d*-001")}, QDir::Files, QDir::Time);
-    QVERIFY(!jobs.isEmpty());
-    const QString handedOver = spool.filePath(jobs.first());
-    QVERIFY(run(QStringLiteral("pdfinfo"), {handedOver})
-                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString text = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-layout"), handedOver, QStringLiteral("-")});
+                             {QStringLiteral("-layout"), printedPage(), QStringLiteral("-")});
     const QStringList expected{"Drillmate 1.0",
                                "Name: ANN",
                                "Subject: Addition",
@@ -136,7 +115,6 @@ void tst_RealPrint::finishedExerciseComesOutAsOnePage()
         QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(line, text)));
         from = at + line.size();
     }
-    QFile::remove(page);
 }
 
 void tst_RealPrint::stoppedQueueIsReported()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@ private slots:
     void cleanup();
 
     void unfinishedRunIsRefused();
+    void dateAndPercentFollowTheLocale_data();
+    void dateAndPercentFollowTheLocale();
     void playAgainMakesTheRunUnfinished();
     void finishedRunPrintsTheSamePageTwice();
     void subtractionWindowNamesItsReport();
@@ -45,6 +48,9 @@ private:
 
 void tst_ReportService::init()
 {
+    // The report's date and decimals follow the learner's locale; these tests mean US English
+    // unless they say otherwise, whatever locale the suite runs in.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     fakes = std::make_unique<FakePlatform>();
     reports = std::make_unique<ReportService>(fakes->messages, fakes->printer, fakes->saveDialog,
                                               fakes->calendar);
@@ -59,6 +65,7 @@ void tst_ReportService::init()
 
 void tst_ReportService::cleanup()
 {
+    warnSeedIfFailed();
     delete window.data();
 }
 
@@ -128,12 +135,46 @@ void tst_ReportService::finishedRunPrintsTheSamePageTwice()
     QCOMPARE(page.size(), 23);
     QCOMPARE(page[0], QStringLiteral("Drillmate 1.0"));
     QCOMPARE(page[2], QStringLiteral("Name: ANN"));
-    QCOMPARE(page[4], QStringLiteral("Date: ") + shortDateText(QDate(2026, 12, 16)));
+    QCOMPARE(page[4], QStringLiteral("Date: 12/16/26"));
     QCOMPARE(page[6], QStringLiteral("Subject: Multiplication"));
     QCOMPARE(page[14], QStringLiteral("Number of problems correct:  2 "));
     QCOMPARE(page[18], QStringLiteral("Percent correct: 100%"));
     QCOMPARE(page[22], QStringLiteral("Time to complete excercise: 0:0:0"));
     QCOMPARE(printedTexts(1), page);
+}
+
+void tst_ReportService::dateAndPercentFollowTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("percent");
+    QTest::addRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                << "Date: 12/16/26"
+                                << "Percent correct: 66.6666666666667%";
+    QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Date: 16.12.26"
+                            << "Percent correct: 66,6666666666667%";
+    QTest::addRow("French") << QLocale(QLocale::French, QLocale::France) << "Date: 16/12/2026"
+                            << "Percent correct: 66,6666666666667%";
+}
+
+void tst_ReportService::dateAndPercentFollowTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, percent);
+    QLocale::setDefault(locale);
+    open(Operation::Addition, 3);
+    answerRight();
+    answerRight();
+    auto* box = window->findChild<QLineEdit*>("txtanswer");
+    QTest::keyClicks(box, QString::number(settings.Answer + 1));
+    QTest::keyClick(box, Qt::Key_Return);
+    pressPrint();
+
+    QVERIFY2(fakes->messages.shown.isEmpty(), qPrintable(fakes->messages.lastText()));
+    const QStringList page = printedTexts(0);
+    QCOMPARE(page[4], date);
+    QCOMPARE(page[18], percent);
 }
 
 void tst_ReportService::subtractionWindowNamesItsReport()

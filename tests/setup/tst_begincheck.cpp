@@ -1,5 +1,6 @@
 #include "beginrefusals.h"
 #include "platform/replies.h"
+#include "seededrandom.h"
 #include "setup/begincheck.h"
 
 #include <QTest>
@@ -37,6 +38,7 @@ class tst_BeginCheck : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { warnSeedIfFailed(); }
     void checkOrder_data();
     void checkOrder();
     void storesTheEntries();
@@ -252,7 +254,7 @@ void tst_BeginCheck::randomEntriesGiveOneKnownOutcome()
     const std::vector<std::string> pieces{"",   "",     " ", "-", "+", ".", "e",
                                           "E",  "0",    "1", "2", "5", "9", "10",
                                           "99", "3276", "7", "8", "x", ",", "1e5"};
-    std::mt19937 pick(1216);
+    auto pick = seededPicks();
     auto text = [&] {
         if (pick() % 2)
             return std::to_string(std::uniform_int_distribution<int>(-50, 50)(pick));

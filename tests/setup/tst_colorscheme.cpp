@@ -19,6 +19,7 @@ class tst_ColorScheme : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { warnSeedIfFailed(); }
     void paletteIndex_data();
     void paletteIndex();
     void startupSchemeForEveryIndex_data();

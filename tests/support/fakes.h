@@ -6,6 +6,7 @@
 #include "platform/randomsource.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
+#include "seededrandom.h"
 
 #include <QList>
 #include <QString>
@@ -131,7 +132,7 @@ public:
 struct FakePlatform
 {
     FakeMessageBoxes messages;
-    ClockRandomSource random;
+    SeededRandom random;
     FakeColorDialog colors;
     FakeReportPrinter printer;
     FakeSaveDialog saveDialog;

@@ -1,8 +1,8 @@
 // The cost of posing one problem under the settings that need the most draws, beside the
 // cost of one bare draw (a reseed and a value), which bounds what any generator can do.
 #include "drill/generators.h"
-#include "platform/randomsource.h"
-#include "platform/replies.h"
+#include "model/randomsource.h"
+#include "model/reply.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ private:
 };
 
 ExerciseSettings ranges(int firstLower, int firstUpper, int secondLower, int secondUpper,
-                        int reply = ReplyYes)
+                        int reply = Reply::Yes)
 {
     ExerciseSettings settings;
     settings.Firstlower = static_cast<std::int16_t>(firstLower);
@@ -50,7 +50,7 @@ void pose(benchmark::State& state, Operation operation, ExerciseSettings setting
 {
     CountingRandom random;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(posesProblem(operation, settings, random));
+        benchmark::DoNotOptimize(poseProblem(operation, settings, random));
         benchmark::ClobberMemory();
     }
     state.counters["draws"] =
@@ -61,7 +61,7 @@ void pose(benchmark::State& state, Operation operation, ExerciseSettings setting
 BENCHMARK_CAPTURE(pose, addition_1to10, Operation::Addition, ranges(1, 10, 1, 10));
 BENCHMARK_CAPTURE(pose, multiplication_1to999, Operation::Multiplication, ranges(1, 999, 1, 999));
 BENCHMARK_CAPTURE(pose, subtraction_no_1to999, Operation::Subtraction,
-                  ranges(1, 999, 1, 999, ReplyNo));
+                  ranges(1, 999, 1, 999, Reply::No));
 BENCHMARK_CAPTURE(pose, division_1to10, Operation::Division, ranges(1, 10, 1, 10));
 BENCHMARK_CAPTURE(pose, division_1to999, Operation::Division, ranges(1, 999, 1, 999));
 
@@ -71,9 +71,9 @@ BENCHMARK_CAPTURE(pose, addition_top_32767only, Operation::Addition,
 BENCHMARK_CAPTURE(pose, multiplication_narrow_top_of_wide, Operation::Multiplication,
                   ranges(32700, 32767, 32700, 32767));
 BENCHMARK_CAPTURE(pose, subtraction_no_32767only, Operation::Subtraction,
-                  ranges(32767, 32767, 32767, 32767, ReplyNo));
+                  ranges(32767, 32767, 32767, 32767, Reply::No));
 BENCHMARK_CAPTURE(pose, subtraction_no_narrow_high, Operation::Subtraction,
-                  ranges(32760, 32767, 32760, 32767, ReplyNo));
+                  ranges(32760, 32767, 32760, 32767, Reply::No));
 BENCHMARK_CAPTURE(pose, division_1to32767, Operation::Division, ranges(1, 32767, 1, 32767));
 BENCHMARK_CAPTURE(pose, division_1to10000, Operation::Division, ranges(1, 10000, 1, 10000));
 

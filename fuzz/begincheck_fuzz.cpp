@@ -1,8 +1,7 @@
 // Any entries through Begin: one known outcome, and an opened exercise the generators can pose.
-#include "beginrefusals.h"
 #include "drill/generators.h"
-#include "platform/randomsource.h"
-#include "platform/replies.h"
+#include "model/randomsource.h"
+#include "model/reply.h"
 #include "setup/begincheck.h"
 
 #include <cctype>
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Choosing Division writes 1 into the lowest value's box and hides it.
     if (entries.operation == Operation::Division)
         entries.firstLower = "1";
-    const int reply = (control / 5) % 2 ? ReplyYes : ReplyNo;
+    const Reply reply = (control / 5) % 2 ? Reply::Yes : Reply::No;
 
     const BeginRules rules{NumericText("."), [](const std::string& name) {
                                std::string upper = name;
@@ -66,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SetupEntries typed = withDivisionCopy(entries);
     const BeginOutcome outcome = beginOutcome(typed, settings, rules, [&] { return reply; });
 
-    check(outcome.refusal.has_value() != outcome.open.has_value());
-    if (outcome.refusal) {
-        check(beginRefusals().count(outcome.refusal->message) == 1);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        const auto known = beginRefusalMessages();
+        check(std::count(known.begin(), known.end(), refusal->message) == 1);
         return 0;
     }
 
-    const Operation operation = *outcome.open;
+    const Operation operation = std::get<Operation>(outcome);
     check(operation == *entries.operation);
     check(settings.Firstlower <= settings.Firstupper);
     check(settings.Secondlower <= settings.Secondupper);
@@ -84,19 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (operation == Operation::Subtraction) {
         check(settings.yesorno == reply);
-        if (reply == ReplyNo)
+        if (reply == Reply::No)
             check(settings.Secondlower <= settings.Firstupper);
     }
 
     // What Begin opens, the drill window can pose, but for the one case it says it cannot.
     if (!problemExists(operation, settings)) {
-        check(operation == Operation::Subtraction && reply == ReplyNo && settings.Firstupper < 0 &&
-              settings.Secondupper >= 0);
+        check(operation == Operation::Subtraction && reply == Reply::No &&
+              settings.Firstupper < 0 && settings.Secondupper >= 0);
         return 0;
     }
     // Division over a range far from 1 needs many draws; one problem shows the loop ends.
     ClockRandomSource random;
-    check(posesProblem(operation, settings, random));
+    check(poseProblem(operation, settings, random));
     check(settings.Number1 >= settings.Firstlower && settings.Number2 >= settings.Secondlower);
     return 0;
 }

@@ -1,5 +1,5 @@
 // Any text through the numeric rules: no crash, and what passes keeps its promises.
-#include "platform/numerictext.h"
+#include "model/numerictext.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "app/program.h"
+#include "model/randomsource.h"
 #include "platform/calendar.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
 #include "platform/nosettings.h"
-#include "platform/pictures.h"
-#include "platform/randomsource.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
+#include "widgets/pictures.h"
 
 #include <QApplication>
 

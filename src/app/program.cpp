@@ -1,9 +1,9 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "about/frmabout.h"
+#include "about/aboutwindow.h"
 #include "drill/drillwindow.h"
-#include "platform/windowplacement.h"
-#include "setup/frmmain.h"
+#include "setup/setupwindow.h"
+#include "widgets/windowplacement.h"
 
 Program::Program(PlatformServices services, QObject* parent)
     : QObject(parent), m_services(services),
@@ -22,25 +22,25 @@ Program::~Program()
 
 void Program::start()
 {
-    frmMain* setup = setupWindow();
+    SetupWindow* setup = setupWindow();
     centerOnScreen(setup);
     setup->show();
     // Where no window manager hands out the focus, the menus' shortcuts would stay dead.
     setup->activateWindow();
 }
 
-frmMain* Program::setupWindow()
+SetupWindow* Program::setupWindow()
 {
     if (!m_setup) {
-        m_setup = new frmMain(m_services.messages, m_services.random, m_services.colors);
+        m_setup = new SetupWindow(m_services.messages, m_services.random, m_services.colors);
         m_setup->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_setup, &frmMain::drillRequested, this, &Program::openDrill);
-        connect(m_setup, &frmMain::aboutRequested, this, &Program::showAbout);
+        connect(m_setup, &SetupWindow::drillRequested, this, &Program::openDrill);
+        connect(m_setup, &SetupWindow::aboutRequested, this, &Program::showAbout);
     }
     return m_setup;
 }
 
-DrillWindow* Program::openDrillWindow(Operation operation) const
+DrillWindow* Program::drillWindow(Operation operation) const
 {
     return m_drills[static_cast<std::size_t>(operation)];
 }
@@ -52,7 +52,7 @@ void Program::openDrill(Operation operation)
         slot->raise();
         return;
     }
-    frmMain* setup = setupWindow();
+    SetupWindow* setup = setupWindow();
     slot = new DrillWindow(operation, setup->settings(), m_services.random, m_report);
     connect(slot, &DrillWindow::closed, this, [this] {
         if (m_setup) {
@@ -73,7 +73,7 @@ void Program::openDrill(Operation operation)
 void Program::showAbout()
 {
     if (!m_about) {
-        m_about = new frmAbout;
+        m_about = new AboutWindow;
         centerOnScreen(m_about);
     }
     m_about->show();
@@ -81,7 +81,7 @@ void Program::showAbout()
     m_about->activateWindow();
 }
 
-frmAbout* Program::openAboutWindow() const
+AboutWindow* Program::aboutWindow() const
 {
     return m_about;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/operation.h"
 #include "report/reportservice.h"
-#include "setup/operation.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,8 +10,8 @@
 class Calendar;
 class ColorDialog;
 class DrillWindow;
-class frmAbout;
-class frmMain;
+class AboutWindow;
+class SetupWindow;
 class MessageBoxes;
 class RandomSource;
 class ReportPrinter;
@@ -41,10 +41,10 @@ public:
     // Creates and shows the setup window.
     void start();
 
-    frmMain* setupWindow();
+    SetupWindow* setupWindow();
     // The open drill window of `operation`, if there is one.
-    DrillWindow* openDrillWindow(Operation operation) const;
-    frmAbout* openAboutWindow() const;
+    DrillWindow* drillWindow(Operation operation) const;
+    AboutWindow* aboutWindow() const;
 
     void openDrill(Operation operation);
     void showAbout();
@@ -52,7 +52,7 @@ public:
 private:
     PlatformServices m_services;
     ReportService m_report;
-    QPointer<frmMain> m_setup;
+    QPointer<SetupWindow> m_setup;
     std::array<QPointer<DrillWindow>, 4> m_drills;
-    QPointer<frmAbout> m_about;
+    QPointer<AboutWindow> m_about;
 };

@@ -1,4 +1,4 @@
-#include "drilldesign.h"
+#include "drill/drilldesign.h"
 
 namespace {
 

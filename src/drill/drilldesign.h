@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/operation.h"
+#include "model/operation.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "drillexercise.h"
+#include "drill/drillexercise.h"
 
 void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drill/drillstate.h"
-#include "platform/numerictext.h"
-#include "setup/exercisesettings.h"
+#include "model/drillstate.h"
+#include "model/exercisesettings.h"
+#include "model/numerictext.h"
 
 #include <optional>
 #include <string>

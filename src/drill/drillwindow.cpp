@@ -1,14 +1,15 @@
-#include "drillwindow.h"
+#include "drill/drillwindow.h"
 
 #include "drill/drillexercise.h"
 #include "drill/generators.h"
-#include "platform/captionedframe.h"
-#include "platform/fonts.h"
-#include "platform/pictures.h"
-#include "platform/placement.h"
-#include "platform/twips.h"
-#include "platform/widgetcolors.h"
+#include "platform/localenumerictext.h"
 #include "report/reportservice.h"
+#include "widgets/captionedframe.h"
+#include "widgets/fonts.h"
+#include "widgets/pictures.h"
+#include "widgets/placement.h"
+#include "widgets/twips.h"
+#include "widgets/widgetcolors.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -287,7 +288,7 @@ void DrillWindow::applyScheme(const ColorScheme& scheme)
 
 void DrillWindow::Compute_Random()
 {
-    if (!posesProblem(m_design.operation, m_settings, m_random)) {
+    if (!poseProblem(m_design.operation, m_settings, m_random)) {
         // The ranges admit no problem of this kind: say so rather than draw for ever.
         write(lblFirstnumber, {});
         write(lblSecondnumber, {});
@@ -306,7 +307,7 @@ void DrillWindow::checkAnswer()
 {
     const std::string typed = txtanswer->text().toStdString();
     const Judgement judgement =
-        judgeAnswer(typed, m_settings, m_design.operatorText, NumericText::system());
+        judgeAnswer(typed, m_settings, m_design.operatorText, localeNumericText());
     write(lblcomment, text(judgement.comment));
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {
         txtanswer->clear();

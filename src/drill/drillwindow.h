@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drill/drilldesign.h"
-#include "drill/drillstate.h"
-#include "setup/exercisesettings.h"
+#include "model/drillstate.h"
+#include "model/exercisesettings.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
-#include "generators.h"
+#include "drill/generators.h"
 
-#include "platform/randomsource.h"
-#include "platform/replies.h"
+#include "model/randomsource.h"
+#include "model/reply.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,7 @@ void drawBottomUpToTop(ExerciseSettings& settings, RandomSource& random)
 
 void poseSubtraction(ExerciseSettings& settings, RandomSource& random)
 {
-    if (settings.yesorno == ReplyYes) {
+    if (settings.yesorno == Reply::Yes) {
         drawTop(settings, random);
         drawBottom(settings, random);
     } else {
@@ -152,7 +152,7 @@ bool problemExists(Operation operation, const ExerciseSettings& settings)
     case Operation::Multiplication:
         return topCanBeDrawn(settings) && bottomCanBeDrawn(settings);
     case Operation::Subtraction:
-        if (settings.yesorno == ReplyYes)
+        if (settings.yesorno == Reply::Yes)
             return topCanBeDrawn(settings) && bottomCanBeDrawn(settings);
         return topCanBeDrawn(settings) && bottomCanBeDrawn(settings) &&
                drawableFrom(settings.Firstupper).highest >= lowestBottom(settings);
@@ -162,7 +162,7 @@ bool problemExists(Operation operation, const ExerciseSettings& settings)
     return false;
 }
 
-bool posesProblem(Operation operation, ExerciseSettings& settings, RandomSource& random)
+bool poseProblem(Operation operation, ExerciseSettings& settings, RandomSource& random)
 {
     if (!problemExists(operation, settings))
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setup/exercisesettings.h"
-#include "setup/operation.h"
+#include "model/exercisesettings.h"
+#include "model/operation.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ std::int16_t drawFrom(std::int16_t highest, RandomSource& random);
 // Poses the next problem of `operation` in `settings`, writing every drawn value as it is
 // drawn. Returns false, with nothing posed, when the ranges admit no acceptable problem at
 // all; the rejection loops would otherwise never end.
-bool posesProblem(Operation operation, ExerciseSettings& settings, RandomSource& random);
+bool poseProblem(Operation operation, ExerciseSettings& settings, RandomSource& random);
 
 // Whether the ranges admit an acceptable problem of `operation`.
 bool problemExists(Operation operation, const ExerciseSettings& settings);

@@ -1,6 +1,6 @@
-#include "colordialog.h"
+#include "platform/colordialog.h"
 
-#include "platform/qtcolor.h"
+#include "widgets/qtcolor.h"
 
 #include <QColorDialog>
 

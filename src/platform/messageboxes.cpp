@@ -1,4 +1,4 @@
-#include "messageboxes.h"
+#include "platform/messageboxes.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -26,10 +26,10 @@ void QtMessageBoxes::warn(QWidget* owner, const QString& text)
     run(owner, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-int QtMessageBoxes::askYesNo(QWidget* owner, const QString& text)
+Reply QtMessageBoxes::askYesNo(QWidget* owner, const QString& text)
 {
     const int button =
         run(owner, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     // Closing the box by Esc or its close button counts as No.
-    return button == QMessageBox::Yes ? ReplyYes : ReplyNo;
+    return button == QMessageBox::Yes ? Reply::Yes : Reply::No;
 }

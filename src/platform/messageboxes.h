@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/replies.h"
+#include "model/reply.h"
 
 #include <QString>
 
@@ -16,8 +16,8 @@ public:
     virtual void inform(QWidget* owner, const QString& text) = 0;
     // OK, with the exclamation icon.
     virtual void warn(QWidget* owner, const QString& text) = 0;
-    // Yes and No, no icon: ReplyYes or ReplyNo.
-    virtual int askYesNo(QWidget* owner, const QString& text) = 0;
+    // Yes and No, no icon.
+    virtual Reply askYesNo(QWidget* owner, const QString& text) = 0;
 };
 
 class QtMessageBoxes final : public MessageBoxes
@@ -25,5 +25,5 @@ class QtMessageBoxes final : public MessageBoxes
 public:
     void inform(QWidget* owner, const QString& text) override;
     void warn(QWidget* owner, const QString& text) override;
-    int askYesNo(QWidget* owner, const QString& text) override;
+    Reply askYesNo(QWidget* owner, const QString& text) override;
 };

@@ -1,4 +1,4 @@
-#include "nosettings.h"
+#include "platform/nosettings.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "pagerenderer.h"
+#include "platform/pagerenderer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printitem.h"
+#include "model/printitem.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "savedialog.h"
+#include "platform/savedialog.h"
 
 #include <QFileDialog>
 

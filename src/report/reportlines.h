@@ -1,9 +1,9 @@
 #pragma once
 
-#include "drill/drillstate.h"
-#include "platform/numerictext.h"
-#include "platform/printitem.h"
-#include "setup/exercisesettings.h"
+#include "model/drillstate.h"
+#include "model/exercisesettings.h"
+#include "model/numerictext.h"
+#include "model/printitem.h"
 
 #include <cstdint>
 #include <string>

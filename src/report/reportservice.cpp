@@ -1,6 +1,7 @@
-#include "reportservice.h"
+#include "report/reportservice.h"
 
 #include "platform/calendar.h"
+#include "platform/localenumerictext.h"
 #include "platform/messageboxes.h"
 #include "platform/pagerenderer.h"
 #include "platform/reportprinter.h"
@@ -38,7 +39,7 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
     const QDate today = m_calendar.today();
     const std::vector<PrintLine> lines =
         reportLines({settings, state, timeLabel.toStdString(), subject,
-                     shortDateText(today).toStdString(), NumericText::system()});
+                     shortDateText(today).toStdString(), localeNumericText()});
 
     m_printer.setFontSize(reportPoints);
     for (const PrintLine& line : lines)

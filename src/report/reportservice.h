@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drill/drillstate.h"
-#include "setup/exercisesettings.h"
+#include "model/drillstate.h"
+#include "model/exercisesettings.h"
 
 #include <QDate>
 #include <QString>

@@ -1,11 +1,24 @@
-#include "begincheck.h"
-
-#include "platform/replies.h"
+#include "setup/begincheck.h"
 
 #include <array>
 #include <cstdlib>
 
 namespace {
+
+// Every message Begin refuses with, each written once.
+constexpr const char* enterName = "Please Enter Name";
+constexpr const char* chooseOperation =
+    "Please Choose Addition, Subtraction, Multiplication, or Division";
+constexpr const char* topRangeReversed =
+    "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP "
+    "NUMBER.";
+constexpr const char* bottomRangeReversed =
+    "Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the "
+    "BOTTOM NUMBER.";
+constexpr const char* bottomAboveTop =
+    "Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST "
+    "VALUE of the TOP NUMBER.";
+constexpr const char* divisionTooLow = "Highest Value must be 10 or higher";
 
 struct BoxCheck
 {
@@ -48,14 +61,9 @@ const BoxCheck& checkFor(EntryBox box)
     return numberBoxes.front();
 }
 
-BeginOutcome refuse(std::string message, std::optional<EntryBox> focus)
+BeginOutcome refuse(const char* message, std::optional<EntryBox> focus)
 {
-    return BeginOutcome{Refusal{std::move(message), focus}, std::nullopt};
-}
-
-BeginOutcome open(Operation operation)
-{
-    return BeginOutcome{std::nullopt, operation};
+    return Refusal{message, focus};
 }
 
 } // namespace
@@ -70,14 +78,13 @@ SetupEntries withDivisionCopy(SetupEntries entries)
 }
 
 BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& settings,
-                          const BeginRules& rules, const std::function<int()>& askNegatives)
+                          const BeginRules& rules, const std::function<Reply()>& askNegatives)
 {
     // A box is empty only when it holds nothing at all; blanks are not empty.
     if (entries.name.empty())
-        return refuse("Please Enter Name", EntryBox::Name);
+        return refuse(enterName, EntryBox::Name);
     if (!entries.operation)
-        return refuse("Please Choose Addition, Subtraction, Multiplication, or Division",
-                      std::nullopt);
+        return refuse(chooseOperation, std::nullopt);
     for (const BoxCheck& check : numberBoxes) {
         if ((entries.*check.text).empty())
             return refuse(check.emptyMessage, check.box);
@@ -116,30 +123,38 @@ BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& setting
         // Under Division the lowest value's box is hidden; the learner can mend the highest.
         const EntryBox focus =
             operation == Operation::Division ? EntryBox::FirstUpper : EntryBox::FirstLower;
-        return refuse("Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST "
-                      "VALUE for the TOP NUMBER.",
-                      focus);
+        return refuse(topRangeReversed, focus);
     }
     if (settings.Secondlower > settings.Secondupper)
-        return refuse("Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST "
-                      "VALUE for the BOTTOM NUMBER.",
-                      EntryBox::SecondLower);
+        return refuse(bottomRangeReversed, EntryBox::SecondLower);
 
     switch (operation) {
     case Operation::Addition:
     case Operation::Multiplication:
-        return open(operation);
+        return operation;
     case Operation::Subtraction:
         settings.yesorno = askNegatives();
-        if (settings.yesorno == ReplyNo && settings.Secondlower > settings.Firstupper)
-            return refuse("Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be "
-                          "higher than the HIGHEST VALUE of the TOP NUMBER.",
-                          std::nullopt);
-        return open(operation);
+        if (settings.yesorno == Reply::No && settings.Secondlower > settings.Firstupper)
+            return refuse(bottomAboveTop, std::nullopt);
+        return operation;
     case Operation::Division:
         if (settings.Firstupper >= settings.Firstlower + 9)
-            return open(operation);
-        return refuse("Highest Value must be 10 or higher", EntryBox::FirstUpper);
+            return operation;
+        return refuse(divisionTooLow, EntryBox::FirstUpper);
     }
-    return refuse("Please Choose Addition, Subtraction, Multiplication, or Division", std::nullopt);
+    return refuse(chooseOperation, std::nullopt);
+}
+
+std::vector<std::string> beginRefusalMessages()
+{
+    std::vector<std::string> messages{enterName, chooseOperation};
+    for (const auto message :
+         {&BoxCheck::emptyMessage, &BoxCheck::notNumericMessage, &BoxCheck::outOfRangeMessage}) {
+        for (const BoxCheck& check : numberBoxes)
+            messages.emplace_back(check.*message);
+    }
+    for (const char* message :
+         {topRangeReversed, bottomRangeReversed, bottomAboveTop, divisionTooLow})
+        messages.emplace_back(message);
+    return messages;
 }

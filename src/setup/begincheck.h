@@ -1,12 +1,15 @@
 #pragma once
 
-#include "platform/numerictext.h"
-#include "setup/exercisesettings.h"
-#include "setup/operation.h"
+#include "model/exercisesettings.h"
+#include "model/numerictext.h"
+#include "model/operation.h"
+#include "model/reply.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 // The setup window's text boxes, by what they hold.
 enum class EntryBox
@@ -40,12 +43,8 @@ struct Refusal
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 
-// Either a refusal or the drill window to open.
-struct BeginOutcome
-{
-    std::optional<Refusal> refusal;
-    std::optional<Operation> open;
-};
+// Either a refusal or the operation whose drill window opens.
+using BeginOutcome = std::variant<Refusal, Operation>;
 
 struct BeginRules
 {
@@ -61,8 +60,11 @@ SetupEntries withDivisionCopy(SetupEntries entries);
 // Checks the entries in their fixed order and stops at the first fault. Stores the exercise
 // in `settings` as it goes, so a refusal after the conversion step leaves the new values
 // there. `askNegatives` asks the subtraction question once every other check has passed
-// and returns ReplyYes or ReplyNo.
+// and returns the learner's reply.
 BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& settings,
-                          const BeginRules& rules, const std::function<int()>& askNegatives);
+                          const BeginRules& rules, const std::function<Reply()>& askNegatives);
+
+// Every message Begin may refuse with, each once.
+std::vector<std::string> beginRefusalMessages();
 
 inline constexpr const char* negativesQuestion = "Would you like negative numbers to be produced?";

@@ -1,4 +1,4 @@
-#include "about/frmabout.h"
+#include "about/aboutwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,12 +19,12 @@ private slots:
     void closes();
 
 private:
-    QPointer<frmAbout> about;
+    QPointer<AboutWindow> about;
 };
 
 void tst_AboutWindow::init()
 {
-    about = new frmAbout;
+    about = new AboutWindow;
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
 }

@@ -1,8 +1,8 @@
-#include "about/frmabout.h"
+#include "about/aboutwindow.h"
 #include "app/program.h"
 #include "drill/drillwindow.h"
 #include "fakes.h"
-#include "setup/frmmain.h"
+#include "setup/setupwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,23 +101,23 @@ void tst_Program::begin(const char* option, const QString& highest)
 void tst_Program::beginOpensTheDrillAndHidesTheSetup()
 {
     begin("optmultiply", QStringLiteral("12"));
-    DrillWindow* drill = program->openDrillWindow(Operation::Multiplication);
+    DrillWindow* drill = program->drillWindow(Operation::Multiplication);
     QVERIFY(drill);
     QVERIFY(drill->isVisible());
     QCOMPARE(drill->objectName(), QStringLiteral("frmMultiply"));
     QVERIFY(!program->setupWindow()->isVisible());
-    QVERIFY(!program->openDrillWindow(Operation::Addition));
+    QVERIFY(!program->drillWindow(Operation::Addition));
 }
 
 void tst_Program::closingTheDrillShowsTheSetupAsItWas()
 {
     begin("optdivide", QStringLiteral("20"));
-    DrillWindow* drill = program->openDrillWindow(Operation::Division);
+    DrillWindow* drill = program->drillWindow(Operation::Division);
     QVERIFY(drill);
     QTest::keyClick(drill->findChild<QLineEdit*>("txtanswer"), Qt::Key_Return);
     QTest::mouseClick(drill->findChild<QPushButton*>("cmdmenu"), Qt::LeftButton);
 
-    QTRY_VERIFY(!program->openDrillWindow(Operation::Division));
+    QTRY_VERIFY(!program->drillWindow(Operation::Division));
     QVERIFY(program->setupWindow()->isVisible());
     QVERIFY(inSetup<QRadioButton>("optdivide")->isChecked());
     QCOMPARE(inSetup<QLineEdit>("txtfirstupper")->text(), QStringLiteral("20"));
@@ -125,7 +125,7 @@ void tst_Program::closingTheDrillShowsTheSetupAsItWas()
 
     // A new Begin loads a fresh window.
     begin("optdivide", QStringLiteral("20"));
-    drill = program->openDrillWindow(Operation::Division);
+    drill = program->drillWindow(Operation::Division);
     QVERIFY(drill);
     QCOMPARE(drill->state().Attempts, 1);
     QCOMPARE(drill->state().Totaltried, 0);
@@ -134,9 +134,9 @@ void tst_Program::closingTheDrillShowsTheSetupAsItWas()
 void tst_Program::exitInTheDrillClosesBoth()
 {
     begin("optAdd", QStringLiteral("9"));
-    QPointer<DrillWindow> drill = program->openDrillWindow(Operation::Addition);
+    QPointer<DrillWindow> drill = program->drillWindow(Operation::Addition);
     QVERIFY(drill);
-    QPointer<frmMain> setup = program->setupWindow();
+    QPointer<SetupWindow> setup = program->setupWindow();
     drill->findChild<QAction*>("mnuExit")->trigger();
     QTRY_VERIFY(!drill);
     QTRY_VERIFY(!setup);
@@ -145,18 +145,18 @@ void tst_Program::exitInTheDrillClosesBoth()
 void tst_Program::aboutIsOneWindowAcrossWindows()
 {
     program->setupWindow()->findChild<QAction*>("mnuAbout")->trigger();
-    frmAbout* about = program->openAboutWindow();
+    AboutWindow* about = program->aboutWindow();
     QVERIFY(about);
     QVERIFY(about->isVisible());
 
     begin("optsub", QStringLiteral("9"));
-    DrillWindow* drill = program->openDrillWindow(Operation::Subtraction);
+    DrillWindow* drill = program->drillWindow(Operation::Subtraction);
     QVERIFY(drill);
     drill->findChild<QAction*>("mnuAbout")->trigger();
-    QCOMPARE(program->openAboutWindow(), about);
+    QCOMPARE(program->aboutWindow(), about);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                           [](QWidget* widget) { return qobject_cast<frmAbout*>(widget); }),
+                           [](QWidget* widget) { return qobject_cast<AboutWindow*>(widget); }),
              1);
 
     // The drill keeps working beside it, and Menu leaves it open.
@@ -172,7 +172,7 @@ void tst_Program::aboutIsOneWindowAcrossWindows()
 void tst_Program::aboutKeepsTheProgramRunningAfterExit()
 {
     program->setupWindow()->findChild<QAction*>("mnuAbout")->trigger();
-    QPointer<frmAbout> about = program->openAboutWindow();
+    QPointer<AboutWindow> about = program->aboutWindow();
     QVERIFY(about);
     bool aboutOpenAfterExit = false;
     QTimer::singleShot(0, this,

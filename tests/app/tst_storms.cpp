@@ -1,9 +1,9 @@
-#include "about/frmabout.h"
+#include "about/aboutwindow.h"
 #include "app/program.h"
 #include "drill/drillwindow.h"
 #include "fakes.h"
 #include "report/reportservice.h"
-#include "setup/frmmain.h"
+#include "setup/setupwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +60,7 @@ void tst_Storms::cleanup()
 
 DrillWindow* tst_Storms::openDrill(Operation operation, int problems)
 {
-    frmMain* setup = program->setupWindow();
+    SetupWindow* setup = program->setupWindow();
     const char* options[] = {"optAdd", "optsub", "optmultiply", "optdivide"};
     QTest::mouseClick(setup->findChild<QRadioButton*>(options[int(operation)]), Qt::LeftButton);
     auto set = [&](const char* box, const QString& text) {
@@ -75,7 +75,7 @@ DrillWindow* tst_Storms::openDrill(Operation operation, int problems)
         set("txtsecondupper", QStringLiteral("20"));
     }
     QTest::mouseClick(setup->findChild<QPushButton*>("cmdBegin"), Qt::LeftButton);
-    return program->openDrillWindow(operation);
+    return program->drillWindow(operation);
 }
 
 void tst_Storms::verifyCounts(DrillWindow* drill) const
@@ -119,7 +119,7 @@ void tst_Storms::tenThousandEntersWithRandomTexts()
                 QTest::mouseClick(drill->findChild<QPushButton*>("cmdagain"), Qt::LeftButton);
         }
         QTest::mouseClick(drill->findChild<QPushButton*>("cmdmenu"), Qt::LeftButton);
-        QTRY_VERIFY(!program->openDrillWindow(operation));
+        QTRY_VERIFY(!program->drillWindow(operation));
     }
 }
 
@@ -186,12 +186,12 @@ void tst_Storms::aboutOpenedAndClosedWhileAnswering()
     auto* about = drill->findChild<QAction*>("mnuAbout");
     for (int i = 0; i < 100; ++i) {
         about->trigger();
-        QPointer<frmAbout> window = program->openAboutWindow();
+        QPointer<AboutWindow> window = program->aboutWindow();
         QVERIFY(window);
         press(drill, QString::number(program->setupWindow()->settings().Answer));
         if (i % 2)
             about->trigger(); // a second F1 brings the same window forward
-        QCOMPARE(program->openAboutWindow(), window.data());
+        QCOMPARE(program->aboutWindow(), window.data());
         window->close();
         QTRY_VERIFY(!window);
     }

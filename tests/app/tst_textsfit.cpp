@@ -1,8 +1,8 @@
-#include "about/frmabout.h"
+#include "about/aboutwindow.h"
 #include "drill/drillwindow.h"
 #include "fakes.h"
 #include "report/reportservice.h"
-#include "setup/frmmain.h"
+#include "setup/setupwindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -65,7 +65,7 @@ void tst_TextsFit::setupWindow()
 {
     FakePlatform fakes;
     ScriptedRandom random;
-    frmMain setup(fakes.messages, random, fakes.colors);
+    SetupWindow setup(fakes.messages, random, fakes.colors);
     setup.show();
     QTest::mouseClick(setup.findChild<QRadioButton*>("optAdd"), Qt::LeftButton);
     verifyTextsFit(&setup);
@@ -97,7 +97,7 @@ void tst_TextsFit::drillWindows()
 
 void tst_TextsFit::aboutWindow()
 {
-    frmAbout about;
+    AboutWindow about;
     about.show();
     verifyTextsFit(&about);
 }

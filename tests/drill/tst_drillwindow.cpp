@@ -1,7 +1,8 @@
 #include "drill/drillwindow.h"
 #include "fakes.h"
+#include "metatypes.h"
 #include "report/reportservice.h"
-#include "setup/colorscheme.h"
+#include "setup/schemechoice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,8 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-
-Q_DECLARE_METATYPE(Operation)
 
 class tst_DrillWindow : public QObject
 {
@@ -65,7 +64,7 @@ void tst_DrillWindow::init()
     settings.Secondlower = 1;
     settings.Secondupper = 10;
     settings.Username = "ANN";
-    settings.yesorno = ReplyYes;
+    settings.yesorno = Reply::Yes;
     settings.Scheme = schemeFor(schemePalette[4]);
     random = std::make_unique<SeededRandom>();
     reports = std::make_unique<ReportService>(fakes.messages, fakes.printer, fakes.saveDialog,

@@ -1,6 +1,7 @@
 #include "drill/generators.h"
 #include "fakes.h"
-#include "platform/randomsource.h"
+#include "metatypes.h"
+#include "model/randomsource.h"
 
 #include <QTest>
 #include <limits>
@@ -29,7 +30,7 @@ std::set<Pair> posedPairs(Operation operation, ExerciseSettings settings, int ca
     SeededRandom random;
     std::set<Pair> pairs;
     for (int i = 0; i < calls; ++i) {
-        if (!posesProblem(operation, settings, random))
+        if (!poseProblem(operation, settings, random))
             return {};
         pairs.insert({settings.Number1, settings.Number2});
     }
@@ -39,7 +40,6 @@ std::set<Pair> posedPairs(Operation operation, ExerciseSettings settings, int ca
 } // namespace
 
 Q_DECLARE_METATYPE(ExerciseSettings)
-Q_DECLARE_METATYPE(Operation)
 
 class tst_Generators : public QObject
 {
@@ -97,7 +97,7 @@ void tst_Generators::drawReseedsEveryTime()
     // Addition 5..10 over 1..10: a rejected 1 and an accepted 6, then 3 for the bottom.
     ScriptedRandom random{0.0f, 0.5f, 0.2f};
     ExerciseSettings settings = ranges(5, 10, 1, 10);
-    QVERIFY(posesProblem(Operation::Addition, settings, random));
+    QVERIFY(poseProblem(Operation::Addition, settings, random));
     QCOMPARE(settings.Number1, std::int16_t(6));
     QCOMPARE(settings.Number2, std::int16_t(3));
     QCOMPARE(settings.Answer, 9);
@@ -141,18 +141,18 @@ void tst_Generators::rangeEdges()
 void tst_Generators::rulesHoldOverRandomAdmissibleSettings_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::addColumn<int>("reply");
-    QTest::addRow("addition") << Operation::Addition << ReplyYes;
-    QTest::addRow("multiplication") << Operation::Multiplication << ReplyYes;
-    QTest::addRow("subtraction, negatives wanted") << Operation::Subtraction << ReplyYes;
-    QTest::addRow("subtraction, no negatives") << Operation::Subtraction << ReplyNo;
-    QTest::addRow("division") << Operation::Division << ReplyYes;
+    QTest::addColumn<Reply>("reply");
+    QTest::addRow("addition") << Operation::Addition << Reply::Yes;
+    QTest::addRow("multiplication") << Operation::Multiplication << Reply::Yes;
+    QTest::addRow("subtraction, negatives wanted") << Operation::Subtraction << Reply::Yes;
+    QTest::addRow("subtraction, no negatives") << Operation::Subtraction << Reply::No;
+    QTest::addRow("division") << Operation::Division << Reply::Yes;
 }
 
 void tst_Generators::rulesHoldOverRandomAdmissibleSettings()
 {
     QFETCH(Operation, operation);
-    QFETCH(int, reply);
+    QFETCH(Reply, reply);
     auto pick = seededPicks();
     std::uniform_int_distribution<int> bound(-200, 200);
     SeededRandom random;
@@ -167,11 +167,11 @@ void tst_Generators::rulesHoldOverRandomAdmissibleSettings()
             settings = ranges(1, highest, 1, highest);
         }
         settings.yesorno = reply;
-        const bool noNegatives = operation == Operation::Subtraction && reply == ReplyNo;
+        const bool noNegatives = operation == Operation::Subtraction && reply == Reply::No;
         if (noNegatives && settings.Secondlower > settings.Firstupper)
             continue;
 
-        const bool posed = posesProblem(operation, settings, random);
+        const bool posed = poseProblem(operation, settings, random);
         if (!posed) {
             // Only a top range wholly below zero against a bottom range reaching 0 or above.
             QVERIFY(noNegatives && settings.Firstupper < 0 && settings.Secondupper >= 0);
@@ -228,8 +228,8 @@ void tst_Generators::subtractionRedrawsATopNumberNothingPairsWith()
     // then a bottom of 10 above the top of 6 is drawn again.
     ScriptedRandom random{0.1f, 0.5f, 0.95f, 0.3f};
     ExerciseSettings settings = ranges(1, 10, 3, 10);
-    settings.yesorno = ReplyNo;
-    QVERIFY(posesProblem(Operation::Subtraction, settings, random));
+    settings.yesorno = Reply::No;
+    QVERIFY(poseProblem(Operation::Subtraction, settings, random));
     QCOMPARE(settings.Number1, std::int16_t(6));
     QCOMPARE(settings.Number2, std::int16_t(4));
     QCOMPARE(settings.Answer, 2);
@@ -241,7 +241,7 @@ void tst_Generators::divisionRestartsOnABottomNumberOfZero()
     // Top -5..-1 can only give 0; bottom -5..-3 gives -2..0. A 0 restarts, -2 is taken.
     ScriptedRandom random{0.5f, 0.1f, 0.5f, 0.9f};
     ExerciseSettings settings = ranges(-5, -1, -5, -3);
-    QVERIFY(posesProblem(Operation::Division, settings, random));
+    QVERIFY(poseProblem(Operation::Division, settings, random));
     QCOMPARE(settings.Number1, std::int16_t(0));
     QCOMPARE(settings.Number2, std::int16_t(-2));
     QCOMPARE(settings.Answer, 0);
@@ -253,13 +253,13 @@ void tst_Generators::answersBeyond16BitsAreKept()
 {
     ScriptedRandom random{justBelowOne, justBelowOne};
     ExerciseSettings settings = ranges(200, 200, 200, 200);
-    QVERIFY(posesProblem(Operation::Multiplication, settings, random));
+    QVERIFY(poseProblem(Operation::Multiplication, settings, random));
     QCOMPARE(settings.Answer, 40000);
 
     ScriptedRandom extremes{justBelowOne, 0.1f};
     settings = ranges(32767, 32767, -32768, -32768);
-    settings.yesorno = ReplyYes;
-    QVERIFY(posesProblem(Operation::Subtraction, settings, extremes));
+    settings.yesorno = Reply::Yes;
+    QVERIFY(poseProblem(Operation::Subtraction, settings, extremes));
     QCOMPARE(settings.Answer, 32767 - settings.Number2);
     QVERIFY(settings.Answer > 32767);
 }
@@ -275,7 +275,7 @@ void tst_Generators::reportsWhenNoProblemExists_data()
     QTest::addRow("division, divisors above every top")
         << Operation::Division << ranges(2, 3, 4, 9);
     ExerciseSettings belowZero = ranges(-5, -3, -5, 0);
-    belowZero.yesorno = ReplyNo;
+    belowZero.yesorno = Reply::No;
     QTest::addRow("subtraction without negatives, top below every bottom")
         << Operation::Subtraction << belowZero;
     QTest::addRow("addition with a range upside down") << Operation::Addition << ranges(5, 3, 1, 2);
@@ -286,7 +286,7 @@ void tst_Generators::reportsWhenNoProblemExists()
     QFETCH(Operation, operation);
     QFETCH(ExerciseSettings, settings);
     ScriptedRandom random;
-    QVERIFY(!posesProblem(operation, settings, random));
+    QVERIFY(!poseProblem(operation, settings, random));
     QCOMPARE(random.draws, 0);
 }
 

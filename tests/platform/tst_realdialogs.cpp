@@ -98,9 +98,9 @@ void tst_RealDialogs::askYesNoReturnsSixOrSeven()
         else
             QTest::keyClick(box, Qt::Key_Escape);
     });
-    QCOMPARE(QtMessageBoxes().askYesNo(nullptr, QStringLiteral("Would you like negative numbers "
-                                                               "to be produced?")),
-             reply);
+    const Reply answer = QtMessageBoxes().askYesNo(
+        nullptr, QStringLiteral("Would you like negative numbers to be produced?"));
+    QCOMPARE(static_cast<int>(answer), reply);
     QCOMPARE(icon, QMessageBox::NoIcon);
 }
 

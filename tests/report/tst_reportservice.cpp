@@ -60,7 +60,7 @@ void tst_ReportService::init()
     settings.Firstupper = 10;
     settings.Secondlower = 1;
     settings.Secondupper = 10;
-    settings.yesorno = ReplyYes;
+    settings.yesorno = Reply::Yes;
 }
 
 void tst_ReportService::cleanup()

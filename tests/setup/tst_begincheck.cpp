@@ -1,11 +1,12 @@
-#include "beginrefusals.h"
-#include "platform/replies.h"
+#include "metatypes.h"
+#include "model/reply.h"
 #include "seededrandom.h"
 #include "setup/begincheck.h"
 
 #include <QTest>
 #include <cctype>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -50,7 +51,7 @@ private slots:
 void tst_BeginCheck::checkOrder_data()
 {
     QTest::addColumn<SetupEntries>("typed");
-    QTest::addColumn<int>("reply");
+    QTest::addColumn<Reply>("reply");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("focus"); // an EntryBox, focusStays, or opened
     QTest::addColumn<bool>("asked");
@@ -67,106 +68,106 @@ void tst_BeginCheck::checkOrder_data()
     const int secondUpper = int(EntryBox::SecondUpper);
 
     QTest::addRow("all empty, no operation: the name first")
-        << entries("", noOperation, "", "", "", "", "") << ReplyYes << "Please Enter Name" << name
+        << entries("", noOperation, "", "", "", "", "") << Reply::Yes << "Please Enter Name" << name
         << false;
     QTest::addRow("name without operation, focus stays")
-        << entries("ann", noOperation, "x", "", "", "", "") << ReplyYes
+        << entries("ann", noOperation, "x", "", "", "", "") << Reply::Yes
         << "Please Choose Addition, Subtraction, Multiplication, or Division" << focusStays
         << false;
     QTest::addRow("number of problems empty")
-        << entries("ann", add, "", "1", "10", "1", "10") << ReplyYes
+        << entries("ann", add, "", "1", "10", "1", "10") << Reply::Yes
         << "Please Enter the Number of Problems" << problems << false;
     QTest::addRow("emptiness before numeric: lowest top value empty, count not numeric")
-        << entries("ann", add, "abc", "", "10", "1", "10") << ReplyYes
+        << entries("ann", add, "abc", "", "10", "1", "10") << Reply::Yes
         << "Please enter the LOWEST VALUE of the TOP NUMBER." << firstLower << false;
     QTest::addRow("highest top value empty")
-        << entries("ann", mul, "5", "1", "", "1", "10") << ReplyYes
+        << entries("ann", mul, "5", "1", "", "1", "10") << Reply::Yes
         << "Please enter the HIGHEST VALUE of the TOP NUMBER." << firstUpper << false;
     QTest::addRow("lowest bottom value empty")
-        << entries("ann", add, "5", "1", "10", "", "10") << ReplyYes
+        << entries("ann", add, "5", "1", "10", "", "10") << Reply::Yes
         << "Please enter the LOWEST VALUE of the BOTTOM NUMBER." << secondLower << false;
     QTest::addRow("highest bottom value empty")
-        << entries("ann", add, "5", "1", "10", "1", "") << ReplyYes
+        << entries("ann", add, "5", "1", "10", "1", "") << Reply::Yes
         << "Please enter the HIGHEST VALUE of the BOTTOM NUMBER." << secondUpper << false;
     QTest::addRow("count of one blank is not empty but not numeric")
-        << entries("ann", add, " ", "1", "10", "1", "10") << ReplyYes
+        << entries("ann", add, " ", "1", "10", "1", "10") << Reply::Yes
         << "The number of problems must be a number." << problems << false;
     QTest::addRow("lowest top value not numeric")
-        << entries("ann", add, "5", "one", "10", "1", "10") << ReplyYes
+        << entries("ann", add, "5", "one", "10", "1", "10") << Reply::Yes
         << "The LOWEST VALUE of the TOP NUMBER must be a number." << firstLower << false;
     QTest::addRow("highest top value not numeric")
-        << entries("ann", add, "5", "1", "1O", "1", "10") << ReplyYes
+        << entries("ann", add, "5", "1", "1O", "1", "10") << Reply::Yes
         << "The HIGHEST VALUE of the TOP NUMBER must be a number." << firstUpper << false;
     QTest::addRow("lowest bottom value not numeric")
-        << entries("ann", add, "5", "1", "10", "1,0", "10") << ReplyYes
+        << entries("ann", add, "5", "1", "10", "1,0", "10") << Reply::Yes
         << "The LOWEST VALUE of the BOTTOM NUMBER must be a number." << secondLower << false;
     QTest::addRow("highest bottom value not numeric")
-        << entries("ann", add, "5", "1", "10", "1", "ten") << ReplyYes
+        << entries("ann", add, "5", "1", "10", "1", "ten") << Reply::Yes
         << "The HIGHEST VALUE of the BOTTOM NUMBER must be a number." << secondUpper << false;
     QTest::addRow("lowest top value beyond 16 bits")
-        << entries("ann", add, "5", "-40000", "10", "1", "10") << ReplyYes
+        << entries("ann", add, "5", "-40000", "10", "1", "10") << Reply::Yes
         << "The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767." << firstLower
         << false;
     QTest::addRow("highest bottom value rounds past 32767")
-        << entries("ann", add, "5", "1", "10", "1", "32767.5") << ReplyYes
+        << entries("ann", add, "5", "1", "10", "1", "32767.5") << Reply::Yes
         << "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767." << secondUpper
         << false;
     QTest::addRow("ranges checked before the count")
-        << entries("ann", add, "1e9", "1", "1e9", "1", "10") << ReplyYes
+        << entries("ann", add, "1e9", "1", "1e9", "1", "10") << Reply::Yes
         << "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767." << firstUpper
         << false;
     QTest::addRow("count with an exponent beyond 16 bits")
-        << entries("ann", add, "9e99", "1", "10", "1", "10") << ReplyYes
+        << entries("ann", add, "9e99", "1", "10", "1", "10") << Reply::Yes
         << "The number of problems must be between -32767 and 32767." << problems << false;
     QTest::addRow("count of -32768 has no absolute value")
-        << entries("ann", add, "-32768", "1", "10", "1", "10") << ReplyYes
+        << entries("ann", add, "-32768", "1", "10", "1", "10") << Reply::Yes
         << "The number of problems must be between -32767 and 32767." << problems << false;
     QTest::addRow("top range 5 to 3")
-        << entries("ann", add, "5", "5", "3", "1", "10") << ReplyYes
+        << entries("ann", add, "5", "5", "3", "1", "10") << Reply::Yes
         << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
            "TOP NUMBER."
         << firstLower << false;
     QTest::addRow("top range 7 to 7 accepted")
-        << entries("ann", add, "5", "7", "7", "1", "10") << ReplyYes << "" << opened << false;
+        << entries("ann", add, "5", "7", "7", "1", "10") << Reply::Yes << "" << opened << false;
     QTest::addRow("bottom range 9 to 2")
-        << entries("ann", mul, "5", "1", "10", "9", "2") << ReplyYes
+        << entries("ann", mul, "5", "1", "10", "9", "2") << Reply::Yes
         << "Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for "
            "the BOTTOM NUMBER."
         << secondLower << false;
     QTest::addRow("ranges compared after rounding: 2.5 to 2.4")
-        << entries("ann", add, "5", "2.5", "2.4", "1", "10") << ReplyYes << "" << opened << false;
+        << entries("ann", add, "5", "2.5", "2.4", "1", "10") << Reply::Yes << "" << opened << false;
     QTest::addRow("subtraction, bottom above top, No refuses, focus stays")
-        << entries("ann", sub, "5", "1", "5", "6", "9") << ReplyNo
+        << entries("ann", sub, "5", "1", "5", "6", "9") << Reply::No
         << "Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the "
            "HIGHEST VALUE of the TOP NUMBER."
         << focusStays << true;
     QTest::addRow("subtraction, bottom above top, Yes opens")
-        << entries("ann", sub, "5", "1", "5", "6", "9") << ReplyYes << "" << opened << true;
+        << entries("ann", sub, "5", "1", "5", "6", "9") << Reply::Yes << "" << opened << true;
     QTest::addRow("subtraction, No with equal bounds opens")
-        << entries("ann", sub, "5", "5", "5", "5", "9") << ReplyNo << "" << opened << true;
+        << entries("ann", sub, "5", "5", "5", "5", "9") << Reply::No << "" << opened << true;
     QTest::addRow("subtraction asked only after every other check")
-        << entries("ann", sub, "5", "5", "3", "1", "9") << ReplyNo
+        << entries("ann", sub, "5", "5", "3", "1", "9") << Reply::No
         << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
            "TOP NUMBER."
         << firstLower << false;
     QTest::addRow("division with 9 refused")
-        << entries("ann", div, "5", "1", "9", "1", "9") << ReplyYes
+        << entries("ann", div, "5", "1", "9", "1", "9") << Reply::Yes
         << "Highest Value must be 10 or higher" << firstUpper << false;
     QTest::addRow("division with 10 opens")
-        << entries("ann", div, "5", "1", "10", "1", "10") << ReplyYes << "" << opened << false;
+        << entries("ann", div, "5", "1", "10", "1", "10") << Reply::Yes << "" << opened << false;
     QTest::addRow("division with a highest value below 1: the visible box")
-        << entries("ann", div, "5", "1", "0", "1", "0") << ReplyYes
+        << entries("ann", div, "5", "1", "0", "1", "0") << Reply::Yes
         << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
            "TOP NUMBER."
         << firstUpper << false;
     QTest::addRow("name of one blank, zero problems, negative count")
-        << entries(" ", add, "-12", "-5", "5", "0", "0") << ReplyYes << "" << opened << false;
+        << entries(" ", add, "-12", "-5", "5", "0", "0") << Reply::Yes << "" << opened << false;
 }
 
 void tst_BeginCheck::checkOrder()
 {
     QFETCH(SetupEntries, typed);
-    QFETCH(int, reply);
+    QFETCH(Reply, reply);
     QFETCH(QString, message);
     QFETCH(int, focus);
     QFETCH(bool, asked);
@@ -179,15 +180,15 @@ void tst_BeginCheck::checkOrder()
     });
 
     QCOMPARE(wasAsked, asked);
+    const auto* refusal = std::get_if<Refusal>(&outcome);
     if (focus == opened) {
-        QVERIFY2(!outcome.refusal, outcome.refusal ? outcome.refusal->message.c_str() : "");
-        QCOMPARE(outcome.open, typed.operation);
+        QVERIFY2(!refusal, refusal ? refusal->message.c_str() : "");
+        QCOMPARE(std::get<Operation>(outcome), *typed.operation);
         return;
     }
-    QVERIFY(outcome.refusal);
-    QVERIFY(!outcome.open);
-    QCOMPARE(QString::fromStdString(outcome.refusal->message), message);
-    const int actualFocus = outcome.refusal->focus ? int(*outcome.refusal->focus) : focusStays;
+    QVERIFY(refusal);
+    QCOMPARE(QString::fromStdString(refusal->message), message);
+    const int actualFocus = refusal->focus ? int(*refusal->focus) : focusStays;
     QCOMPARE(actualFocus, focus);
 }
 
@@ -196,8 +197,8 @@ void tst_BeginCheck::storesTheEntries()
     ExerciseSettings settings;
     const auto outcome =
         beginOutcome(entries("ann", int(Operation::Addition), "-12", "2.5", "3.5", "-7", "1e1"),
-                     settings, rules, [] { return ReplyYes; });
-    QVERIFY(outcome.open);
+                     settings, rules, [] { return Reply::Yes; });
+    QVERIFY(std::holds_alternative<Operation>(outcome));
     QCOMPARE(settings.Firstlower, std::int16_t(2));
     QCOMPARE(settings.Firstupper, std::int16_t(4));
     QCOMPARE(settings.Secondlower, std::int16_t(-7));
@@ -207,15 +208,15 @@ void tst_BeginCheck::storesTheEntries()
     QVERIFY(!settings.yesorno);
 
     beginOutcome(entries(" ", int(Operation::Addition), "0", "1", "1", "1", "1"), settings, rules,
-                 [] { return ReplyYes; });
+                 [] { return Reply::Yes; });
     QCOMPARE(settings.Username, std::string(" "));
     QCOMPARE(settings.Numberofproblems, std::int16_t(0));
 
     // A refusal after the conversion step leaves the new values stored.
     const auto refused =
         beginOutcome(entries("bo", int(Operation::Addition), "3", "9", "4", "1", "2"), settings,
-                     rules, [] { return ReplyYes; });
-    QVERIFY(refused.refusal);
+                     rules, [] { return Reply::Yes; });
+    QVERIFY(std::holds_alternative<Refusal>(refused));
     QCOMPARE(settings.Firstlower, std::int16_t(9));
     QCOMPARE(settings.Username, std::string("BO"));
 }
@@ -225,15 +226,15 @@ void tst_BeginCheck::subtractionQuestionAskedEachTimeAndKept()
     ExerciseSettings settings;
     int asked = 0;
     const auto subtraction = entries("ann", int(Operation::Subtraction), "3", "1", "9", "1", "9");
-    beginOutcome(subtraction, settings, rules, [&] { return ++asked, ReplyYes; });
-    beginOutcome(subtraction, settings, rules, [&] { return ++asked, ReplyNo; });
+    beginOutcome(subtraction, settings, rules, [&] { return ++asked, Reply::Yes; });
+    beginOutcome(subtraction, settings, rules, [&] { return ++asked, Reply::No; });
     QCOMPARE(asked, 2);
-    QCOMPARE(settings.yesorno, std::optional<std::int32_t>(ReplyNo));
+    QCOMPARE(settings.yesorno, std::optional<Reply>(Reply::No));
 
     beginOutcome(entries("ann", int(Operation::Addition), "3", "1", "9", "1", "9"), settings, rules,
-                 [&] { return ++asked, ReplyYes; });
+                 [&] { return ++asked, Reply::Yes; });
     QCOMPARE(asked, 2);
-    QCOMPARE(settings.yesorno, std::optional<std::int32_t>(ReplyNo));
+    QCOMPARE(settings.yesorno, std::optional<Reply>(Reply::No));
 }
 
 void tst_BeginCheck::divisionCopiesTheTopRange()
@@ -265,6 +266,8 @@ void tst_BeginCheck::randomEntriesGiveOneKnownOutcome()
                 pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(pick)];
         return result;
     };
+    const auto messages = beginRefusalMessages();
+    const std::multiset<std::string> known(messages.begin(), messages.end());
     int opened = 0;
     std::set<std::string> seen;
     for (int trial = 0; trial < 20000; ++trial) {
@@ -274,16 +277,14 @@ void tst_BeginCheck::randomEntriesGiveOneKnownOutcome()
             typed.operation = static_cast<Operation>(choice - 1);
         if (typed.operation == Operation::Division)
             typed.firstLower = "1";
-        const int reply = pick() % 2 ? ReplyYes : ReplyNo;
+        const Reply reply = pick() % 2 ? Reply::Yes : Reply::No;
         ExerciseSettings settings;
         const BeginOutcome outcome =
             beginOutcome(withDivisionCopy(typed), settings, rules, [&] { return reply; });
 
-        QVERIFY(outcome.refusal.has_value() != outcome.open.has_value());
-        if (outcome.refusal) {
-            QVERIFY2(beginRefusals().count(outcome.refusal->message) == 1,
-                     outcome.refusal->message.c_str());
-            seen.insert(outcome.refusal->message);
+        if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+            QVERIFY2(known.count(refusal->message) == 1, refusal->message.c_str());
+            seen.insert(refusal->message);
         } else {
             ++opened;
             QVERIFY(settings.Firstlower <= settings.Firstupper);
@@ -292,7 +293,7 @@ void tst_BeginCheck::randomEntriesGiveOneKnownOutcome()
         }
     }
     // The pieces reach every refusal and the opening too.
-    for (const std::string& message : beginRefusals())
+    for (const std::string& message : messages)
         QVERIFY2(seen.count(message) == 1, ("never reached: " + message).c_str());
     QVERIFY(opened > 100);
 }

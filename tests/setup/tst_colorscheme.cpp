@@ -1,9 +1,9 @@
 #include "app/program.h"
 #include "drill/drillwindow.h"
 #include "fakes.h"
-#include "platform/qtcolor.h"
-#include "setup/colorscheme.h"
-#include "setup/frmmain.h"
+#include "setup/schemechoice.h"
+#include "setup/setupwindow.h"
+#include "widgets/qtcolor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +38,7 @@ private slots:
 private:
     static QColor window(QWidget* widget) { return widget->palette().color(QPalette::Window); }
     static QColor text(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-    static void verifySystemColours(frmMain& setup);
+    static void verifySystemColours(SetupWindow& setup);
 };
 
 void tst_ColorScheme::paletteIndex_data()
@@ -112,7 +112,7 @@ void tst_ColorScheme::textColorRule()
     QCOMPARE(textColorFor(background), textColor);
 }
 
-void tst_ColorScheme::verifySystemColours(frmMain& setup)
+void tst_ColorScheme::verifySystemColours(SetupWindow& setup)
 {
     const QPalette system = QApplication::palette();
     for (const char* name : {"txtname", "txtnumberofproblems", "txtfirstlower", "txtfirstupper",
@@ -131,7 +131,7 @@ void tst_ColorScheme::setupWindowShowsTheStartupScheme()
     FakeMessageBoxes messages;
     ScriptedRandom random{0.3f}; // 4.5, to even 4: red
     FakeColorDialog colors;
-    frmMain setup(messages, random, colors);
+    SetupWindow setup(messages, random, colors);
     QCOMPARE(setup.settings().Scheme, schemeFor(schemePalette[4]));
     const QColor red(128, 0, 0);
     QCOMPARE(window(setup.centralWidget()), red);
@@ -161,7 +161,7 @@ void tst_ColorScheme::changeColor()
     ScriptedRandom random{0.6f};
     FakeColorDialog colors;
     colors.answer = chosen;
-    frmMain setup(messages, random, colors);
+    SetupWindow setup(messages, random, colors);
     setup.findChild<QAction*>("mnuChgcolor")->trigger();
 
     QCOMPARE(colors.openings, 1);
@@ -179,7 +179,7 @@ void tst_ColorScheme::cancelChangesNothing()
     FakeMessageBoxes messages;
     ScriptedRandom random{0.6f};
     FakeColorDialog colors;
-    frmMain setup(messages, random, colors);
+    SetupWindow setup(messages, random, colors);
     const ColorScheme before = setup.settings().Scheme;
     setup.findChild<QAction*>("mnuChgcolor")->trigger();
     QCOMPARE(messages.shown.size(), 1);
@@ -195,7 +195,7 @@ void tst_ColorScheme::ctrlCInATextBoxChangesTheColour()
     ScriptedRandom random;
     FakeColorDialog colors;
     colors.answer = rgb(0, 255, 0);
-    frmMain setup(messages, random, colors);
+    SetupWindow setup(messages, random, colors);
     setup.show();
     QVERIFY(QTest::qWaitForWindowActive(&setup));
     auto* name = setup.findChild<QLineEdit*>("txtname");
@@ -212,7 +212,7 @@ void tst_ColorScheme::drillWindowFollowsAChangedScheme()
     Program program({fakes.messages, fakes.random, fakes.colors, fakes.printer, fakes.saveDialog,
                      fakes.calendar});
     program.start();
-    frmMain* setup = program.setupWindow();
+    SetupWindow* setup = program.setupWindow();
     setup->findChild<QAction*>("mnuChgcolor")->trigger();
     setup->findChild<QLineEdit*>("txtname")->setText(QStringLiteral("ann"));
     QTest::mouseClick(setup->findChild<QRadioButton*>("optAdd"), Qt::LeftButton);
@@ -221,7 +221,7 @@ void tst_ColorScheme::drillWindowFollowsAChangedScheme()
         setup->findChild<QLineEdit*>(box)->setText(QStringLiteral("3"));
     QTest::mouseClick(setup->findChild<QPushButton*>("cmdBegin"), Qt::LeftButton);
 
-    DrillWindow* drill = program.openDrillWindow(Operation::Addition);
+    DrillWindow* drill = program.drillWindow(Operation::Addition);
     QVERIFY(drill);
     QCOMPARE(window(drill->centralWidget()), QColor(Qt::black));
     QCOMPARE(text(drill->findChild<QLabel*>("lblFirstnumber")), QColor(Qt::white));

@@ -1,5 +1,6 @@
 #include "fakes.h"
-#include "setup/frmmain.h"
+#include "metatypes.h"
+#include "setup/setupwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
-
-Q_DECLARE_METATYPE(Operation)
 
 class tst_SetupWindow : public QObject
 {
@@ -47,7 +46,7 @@ private:
     std::unique_ptr<FakeMessageBoxes> messages;
     std::unique_ptr<ScriptedRandom> random;
     std::unique_ptr<FakeColorDialog> colors;
-    frmMain* window = nullptr;
+    SetupWindow* window = nullptr;
 };
 
 void tst_SetupWindow::init()
@@ -55,7 +54,7 @@ void tst_SetupWindow::init()
     messages = std::make_unique<FakeMessageBoxes>();
     random = std::make_unique<ScriptedRandom>();
     colors = std::make_unique<FakeColorDialog>();
-    window = new frmMain(*messages, *random, *colors);
+    window = new SetupWindow(*messages, *random, *colors);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
@@ -203,18 +202,18 @@ void tst_SetupWindow::missingOperationLeavesTheFocus()
 
 void tst_SetupWindow::subtractionQuestion_data()
 {
-    QTest::addColumn<int>("reply");
+    QTest::addColumn<Reply>("reply");
     QTest::addColumn<bool>("opens");
-    QTest::addRow("No refuses") << ReplyNo << false;
-    QTest::addRow("Yes opens") << ReplyYes << true;
+    QTest::addRow("No refuses") << Reply::No << false;
+    QTest::addRow("Yes opens") << Reply::Yes << true;
 }
 
 void tst_SetupWindow::subtractionQuestion()
 {
-    QFETCH(int, reply);
+    QFETCH(Reply, reply);
     QFETCH(bool, opens);
     messages->reply = reply;
-    QSignalSpy opened(window, &frmMain::drillRequested);
+    QSignalSpy opened(window, &SetupWindow::drillRequested);
     fillExercise("optsub", "4", "1", "5", "6", "9");
     box("txtfirstupper")->setFocus();
     QTest::keyClick(box("txtfirstupper"), Qt::Key_Return);
@@ -222,7 +221,7 @@ void tst_SetupWindow::subtractionQuestion()
     QCOMPARE(messages->shown.first().kind, FakeMessageBoxes::Kind::AskYesNo);
     QCOMPARE(messages->shown.first().text,
              QStringLiteral("Would you like negative numbers to be produced?"));
-    QCOMPARE(window->settings().yesorno, std::optional<std::int32_t>(reply));
+    QCOMPARE(window->settings().yesorno, std::optional<Reply>(reply));
     QCOMPARE(opened.size(), opens ? 1 : 0);
     QCOMPARE(window->isVisible(), !opens);
     if (!opens) {
@@ -248,9 +247,9 @@ void tst_SetupWindow::divisionCopyStaysAfterARefusal()
 
 void tst_SetupWindow::successfulBeginOpensThenHides()
 {
-    QSignalSpy opened(window, &frmMain::drillRequested);
+    QSignalSpy opened(window, &SetupWindow::drillRequested);
     bool visibleWhenOpened = false;
-    connect(window, &frmMain::drillRequested, this,
+    connect(window, &SetupWindow::drillRequested, this,
             [&] { visibleWhenOpened = window->isVisible(); });
     fillExercise("optdivide", "10", "", "20", "", "");
     QTest::mouseClick(window->findChild<QPushButton*>("cmdBegin"), Qt::LeftButton);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/randomsource.h"
 #include "platform/calendar.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
-#include "platform/randomsource.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
 #include "seededrandom.h"
@@ -32,7 +32,7 @@ public:
 
     void inform(QWidget*, const QString& text) override { shown.append({Kind::Inform, text}); }
     void warn(QWidget*, const QString& text) override { shown.append({Kind::Warn, text}); }
-    int askYesNo(QWidget*, const QString& text) override
+    Reply askYesNo(QWidget*, const QString& text) override
     {
         shown.append({Kind::AskYesNo, text});
         return reply;
@@ -41,7 +41,7 @@ public:
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
 
     QList<Shown> shown;
-    int reply = ReplyYes;
+    Reply reply = Reply::Yes;
 };
 
 // Returns the listed values in turn, then `fallback`; counts the reseeds.

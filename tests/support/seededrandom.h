@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/randomsource.h"
+#include "model/randomsource.h"
 
 #include <QTest>
 #include <QtGlobal>

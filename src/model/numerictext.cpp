@@ -1,4 +1,4 @@
-#include "numerictext.h"
+#include "model/numerictext.h"
 
 #include <charconv>
 #include <cmath>

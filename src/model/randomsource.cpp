@@ -1,4 +1,4 @@
-#include "randomsource.h"
+#include "model/randomsource.h"
 
 #include <chrono>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "setup/colorscheme.h"
+#include "model/colorscheme.h"
+#include "model/reply.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,8 +22,8 @@ struct ExerciseSettings
     std::int32_t Answer = 0;
     // As typed, in capitals.
     std::string Username;
-    // The reply to the subtraction question (6 Yes, 7 No); unset until first asked.
-    std::optional<std::int32_t> yesorno;
+    // The reply to the subtraction question; unset until first asked.
+    std::optional<Reply> yesorno;
     // Never negative once stored.
     std::int16_t Numberofproblems = 0;
 

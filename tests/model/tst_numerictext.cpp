@@ -1,4 +1,4 @@
-#include "platform/numerictext.h"
+#include "model/numerictext.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,13 +1,15 @@
-#include "frmmain.h"
+#include "setup/setupwindow.h"
 
-#include "platform/captionedframe.h"
 #include "platform/colordialog.h"
-#include "platform/fonts.h"
+#include "platform/localenumerictext.h"
 #include "platform/messageboxes.h"
-#include "platform/pictures.h"
-#include "platform/placement.h"
-#include "platform/twips.h"
-#include "platform/widgetcolors.h"
+#include "setup/schemechoice.h"
+#include "widgets/captionedframe.h"
+#include "widgets/fonts.h"
+#include "widgets/pictures.h"
+#include "widgets/placement.h"
+#include "widgets/twips.h"
+#include "widgets/widgetcolors.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -47,7 +49,8 @@ QLineEdit* placeBox(QWidget* parent, const char* name, QRect geometry, const QFo
 
 } // namespace
 
-frmMain::frmMain(MessageBoxes& messages, RandomSource& random, ColorDialog& colors, QWidget* parent)
+SetupWindow::SetupWindow(MessageBoxes& messages, RandomSource& random, ColorDialog& colors,
+                         QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -67,7 +70,7 @@ frmMain::frmMain(MessageBoxes& messages, RandomSource& random, ColorDialog& colo
     txtname->setFocus();
 }
 
-void frmMain::buildControls()
+void SetupWindow::buildControls()
 {
     m_client = addClientArea(this, twipsSize(6720, 6030));
 
@@ -153,10 +156,10 @@ void frmMain::buildControls()
         connect(option, &QRadioButton::clicked, this,
                 [this, operation = operation] { arrangeFrames(operation); });
     }
-    connect(cmdBegin, &QPushButton::clicked, this, &frmMain::begin);
+    connect(cmdBegin, &QPushButton::clicked, this, &SetupWindow::begin);
 }
 
-void frmMain::buildMenus()
+void SetupWindow::buildMenus()
 {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -169,17 +172,17 @@ void frmMain::buildMenus()
     mnuChgcolor = mnuColor->addAction(tr("C&hange Color"));
     mnuChgcolor->setObjectName(QStringLiteral("mnuChgcolor"));
     mnuChgcolor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(mnuChgcolor, &QAction::triggered, this, &frmMain::changeColor);
+    connect(mnuChgcolor, &QAction::triggered, this, &SetupWindow::changeColor);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuAbout = mnuHelp->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     mnuAbout->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(mnuAbout, &QAction::triggered, this, &frmMain::aboutRequested);
+    connect(mnuAbout, &QAction::triggered, this, &SetupWindow::aboutRequested);
 }
 
-void frmMain::arrangeFrames(Operation operation)
+void SetupWindow::arrangeFrames(Operation operation)
 {
     if (operation == Operation::Division) {
         frmsecond->hide();
@@ -197,7 +200,7 @@ void frmMain::arrangeFrames(Operation operation)
     }
 }
 
-SetupEntries frmMain::entries() const
+SetupEntries SetupWindow::entries() const
 {
     SetupEntries entries{txtname->text().toStdString(),
                          txtnumberofproblems->text().toStdString(),
@@ -217,7 +220,7 @@ SetupEntries frmMain::entries() const
     return entries;
 }
 
-QLineEdit* frmMain::box(EntryBox entry) const
+QLineEdit* SetupWindow::box(EntryBox entry) const
 {
     switch (entry) {
     case EntryBox::Name:
@@ -236,31 +239,29 @@ QLineEdit* frmMain::box(EntryBox entry) const
     return txtname;
 }
 
-void frmMain::begin()
+void SetupWindow::begin()
 {
     const SetupEntries typed = withDivisionCopy(entries());
     txtsecondlower->setText(QString::fromStdString(typed.secondLower));
     txtsecondupper->setText(QString::fromStdString(typed.secondUpper));
 
-    const BeginRules rules{NumericText::system(), [](const std::string& name) {
+    const BeginRules rules{localeNumericText(), [](const std::string& name) {
                                return QString::fromStdString(name).toUpper().toStdString();
                            }};
     const BeginOutcome outcome = beginOutcome(typed, m_settings, rules, [this] {
         return m_messages.askYesNo(this, tr(negativesQuestion));
     });
-    if (outcome.refusal) {
-        m_messages.inform(this, QString::fromStdString(outcome.refusal->message));
-        if (outcome.refusal->focus)
-            box(*outcome.refusal->focus)->setFocus();
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        m_messages.inform(this, QString::fromStdString(refusal->message));
+        if (refusal->focus)
+            box(*refusal->focus)->setFocus();
         return;
     }
-    if (outcome.open) {
-        emit drillRequested(*outcome.open);
-        hide();
-    }
+    emit drillRequested(std::get<Operation>(outcome));
+    hide();
 }
 
-void frmMain::applyScheme(const ColorScheme& scheme)
+void SetupWindow::applyScheme(const ColorScheme& scheme)
 {
     m_settings.Scheme = scheme;
     setBackgroundColor(m_client, scheme.BackColor);
@@ -275,7 +276,7 @@ void frmMain::applyScheme(const ColorScheme& scheme)
         setTextColor(control, scheme.ForeColor);
 }
 
-void frmMain::changeColor()
+void SetupWindow::changeColor()
 {
     const std::optional<Rgb> chosen = m_colors.chooseColor(this);
     if (!chosen) {
@@ -285,7 +286,7 @@ void frmMain::changeColor()
     applyScheme(schemeFor(*chosen));
 }
 
-void frmMain::keyPressEvent(QKeyEvent* event)
+void SetupWindow::keyPressEvent(QKeyEvent* event)
 {
     // Begin is the window's default button: Enter anywhere in the window presses it.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -295,14 +296,14 @@ void frmMain::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void frmMain::changeEvent(QEvent* event)
+void SetupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         repaint();
     QMainWindow::changeEvent(event);
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event)
+bool SetupWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A text box would take Ctrl+C as Copy; here it is Change Color, as the menu says.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "platform/colors.h"
+#include "model/colorscheme.h"
 
 #include <array>
 
 class RandomSource;
 
-// The setup window's own background and text colours, which every drill window copies.
-struct ColorScheme
-{
-    Rgb BackColor = 0;
-    Rgb ForeColor = 0;
-
-    friend bool operator==(const ColorScheme&, const ColorScheme&) = default;
-};
+// How the setup window chooses its colour scheme: drawn at start, or from the learner's colour.
 
 inline constexpr Rgb blackText = rgb(0, 0, 0);
 inline constexpr Rgb whiteText = rgb(255, 255, 255);

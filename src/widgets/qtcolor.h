@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colors.h"
+#include "model/colors.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
-#include "colorscheme.h"
+#include "setup/schemechoice.h"
 
-#include "platform/randomsource.h"
+#include "model/randomsource.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "numerictext.h"
+#include "platform/localenumerictext.h"
 
 #include <QLocale>
 
 // The default locale is the learner's, unless a test has set the one it means.
-NumericText NumericText::system()
+NumericText localeNumericText()
 {
     return NumericText(QLocale().decimalPoint().toStdString());
 }

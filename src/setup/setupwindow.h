@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/exercisesettings.h"
 #include "setup/begincheck.h"
-#include "setup/exercisesettings.h"
 
 #include <QMainWindow>
 
@@ -16,13 +16,13 @@ class QRadioButton;
 class RandomSource;
 
 // The setup window: the learner's entries, Begin, and the colour scheme every window follows.
-class frmMain : public QMainWindow
+class SetupWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmMain(MessageBoxes& messages, RandomSource& random, ColorDialog& colors,
-            QWidget* parent = nullptr);
+    SetupWindow(MessageBoxes& messages, RandomSource& random, ColorDialog& colors,
+                QWidget* parent = nullptr);
 
     ExerciseSettings& settings() { return m_settings; }
     const ExerciseSettings& settings() const { return m_settings; }

@@ -1,4 +1,4 @@
-#include "captionedframe.h"
+#include "widgets/captionedframe.h"
 
 #include <QPainter>
 

@@ -13,9 +13,6 @@ class NumericText
 public:
     explicit NumericText(std::string decimalSeparator = ".");
 
-    // The rules of the learner's locale.
-    static NumericText system();
-
     const std::string& decimalSeparator() const { return m_decimalSeparator; }
 
     bool isNumeric(std::string_view text) const { return toDouble(text).has_value(); }

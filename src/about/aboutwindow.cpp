@@ -1,7 +1,7 @@
-#include "frmabout.h"
+#include "about/aboutwindow.h"
 
-#include "platform/pictures.h"
-#include "platform/twips.h"
+#include "widgets/pictures.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +25,7 @@ void setBlackText(QLabel* label)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     // A tool window has no taskbar button.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)

@@ -1,6 +1,6 @@
-#include "widgetcolors.h"
+#include "widgets/widgetcolors.h"
 
-#include "platform/qtcolor.h"
+#include "widgets/qtcolor.h"
 
 #include <QPalette>
 #include <QWidget>

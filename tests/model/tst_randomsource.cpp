@@ -1,4 +1,4 @@
-#include "platform/randomsource.h"
+#include "model/randomsource.h"
 
 #include <QTest>
 #include <set>

@@ -6,12 +6,12 @@ class QLabel;
 class QPushButton;
 
 // Names the program and its version. Modeless; closing it destroys it.
-class frmAbout : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
 private:
     QLabel* picIcon = nullptr;

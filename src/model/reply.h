@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// The reply to a Yes/No question, stored as the numbers the program has always used for it.
+enum class Reply : std::int32_t
+{
+    Yes = 6,
+    No = 7
+};

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "about/aboutwindow.h"
+#include "drill/drilldesign.h"
 #include "drill/drillwindow.h"
 #include "setup/setupwindow.h"
 #include "widgets/windowplacement.h"
@@ -53,7 +54,9 @@ void Program::openDrill(Operation operation)
         return;
     }
     SetupWindow* setup = setupWindow();
-    slot = new DrillWindow(operation, setup->settings(), m_services.random, m_report);
+    slot = new DrillWindow(operation, setup->settings(), m_services.random);
+    connect(slot, &DrillWindow::reportRequested, this,
+            [this, drill = slot.data()](const QString& time) { printReport(drill, time); });
     connect(slot, &DrillWindow::closed, this, [this] {
         if (m_setup) {
             m_setup->show();
@@ -84,4 +87,10 @@ void Program::showAbout()
 AboutWindow* Program::aboutWindow() const
 {
     return m_about;
+}
+
+void Program::printReport(DrillWindow* drill, const QString& time)
+{
+    m_report.print(drill, setupWindow()->settings(), drill->state(), time,
+                   drillDesign(drill->operation()).subject);
 }

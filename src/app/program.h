@@ -50,6 +50,8 @@ public:
     void showAbout();
 
 private:
+    void printReport(DrillWindow* drill, const QString& time);
+
     PlatformServices m_services;
     ReportService m_report;
     QPointer<SetupWindow> m_setup;

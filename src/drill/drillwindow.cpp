@@ -3,7 +3,6 @@
 #include "drill/drillexercise.h"
 #include "drill/generators.h"
 #include "platform/localenumerictext.h"
-#include "report/reportservice.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
 #include "widgets/pictures.h"
@@ -51,9 +50,9 @@ QString number(long long value)
 } // namespace
 
 DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
-                         ReportService& report, QWidget* parent)
+                         QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_design(drillDesign(operation)), m_settings(settings), m_random(random), m_report(report)
+      m_design(drillDesign(operation)), m_settings(settings), m_random(random)
 {
     setObjectName(QLatin1String(m_design.objectName));
     setWindowTitle(tr(m_design.caption));
@@ -228,9 +227,8 @@ void DrillWindow::buildMenus()
     mnuReport = mnuPrint->addAction(tr(m_design.reportCaption));
     mnuReport->setObjectName(QStringLiteral("mnuReport"));
     mnuReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(mnuReport, &QAction::triggered, this, [this] {
-        m_report.print(this, m_settings, m_state, lblTime->text(), m_design.subject);
-    });
+    connect(mnuReport, &QAction::triggered, this,
+            [this] { emit reportRequested(lblTime->text()); });
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

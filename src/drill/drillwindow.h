@@ -14,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class RandomSource;
-class ReportService;
 
 // One drill window: frmAddition, frmSubtraction, frmMultiply or frmDivision, by its design.
 class DrillWindow : public QMainWindow
@@ -23,7 +22,7 @@ class DrillWindow : public QMainWindow
 
 public:
     DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
-                ReportService& report, QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     Operation operation() const { return m_design.operation; }
     const DrillState& state() const { return m_state; }
@@ -38,6 +37,8 @@ signals:
     // File, Exit: after this window has closed, the setup window closes too.
     void exitRequested();
     void aboutRequested();
+    // Print, Results Report: the program prints this window's run, whose clock reads `time`.
+    void reportRequested(const QString& time);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,7 +71,6 @@ private:
     const DrillDesign& m_design;
     ExerciseSettings& m_settings;
     RandomSource& m_random;
-    ReportService& m_report;
     DrillState m_state;
 
     QWidget* m_client = nullptr;

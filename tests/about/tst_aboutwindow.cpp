@@ -1,4 +1,5 @@
 #include "about/aboutwindow.h"
+#include "lookup.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,13 +42,13 @@ void tst_AboutWindow::opensAsDesigned()
     QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Drillmate"));
-    QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 1.0.1"));
-    QCOMPARE(about->findChild<QLabel*>("lblDescription")->text(),
+    QCOMPARE(control<QLabel>(about, "lblTitle")->text(), QStringLiteral("Drillmate"));
+    QCOMPARE(control<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.1"));
+    QCOMPARE(control<QLabel>(about, "lblDescription")->text(),
              QStringLiteral("Windows Compatible"));
-    QVERIFY(!about->findChild<QLabel*>("lblBywho")->text().isEmpty());
-    QCOMPARE(about->findChild<QLabel*>("picIcon")->size(), QSize(36, 36));
-    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    QVERIFY(!control<QLabel>(about, "lblBywho")->text().isEmpty());
+    QCOMPARE(control<QLabel>(about, "picIcon")->size(), QSize(36, 36));
+    auto* ok = control<QPushButton>(about, "cmdOK");
     QVERIFY(ok->isDefault());
     QTRY_COMPARE(QApplication::focusWidget(), ok);
 }
@@ -65,7 +66,7 @@ void tst_AboutWindow::closes()
 {
     QFETCH(QString, how);
     if (how == "ok")
-        QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
     else if (how == "enter")
         QTest::keyClick(about, Qt::Key_Return);
     else if (how == "esc")

@@ -1,8 +1,5 @@
 #include "about/aboutwindow.h"
-#include "app/program.h"
-#include "drill/drillwindow.h"
-#include "fakes.h"
-#include "setup/setupwindow.h"
+#include "programfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,14 +28,14 @@ private slots:
     void aboutKeepsTheProgramRunningAfterExit();
 
 private:
-    void begin(const char* option, const QString& highest);
+    DrillWindow* begin(Operation operation, const QString& highest);
     template <typename T> T* inSetup(const char* name) const
     {
-        return program->setupWindow()->findChild<T*>(QLatin1String(name));
+        return control<T>(app->setup(), name);
     }
 
-    std::unique_ptr<FakePlatform> platform;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramFixture> app;
+    Program* program = nullptr;
 };
 
 void tst_Program::initTestCase()
@@ -69,39 +66,30 @@ bool runsUntilItEnds()
 
 void tst_Program::init()
 {
-    platform = std::make_unique<FakePlatform>();
-    program = std::make_unique<Program>(PlatformServices{platform->messages, platform->random,
-                                                         platform->colors, platform->printer,
-                                                         platform->saveDialog, platform->calendar});
-    program->start();
-    QVERIFY(QTest::qWaitForWindowActive(program->setupWindow()));
+    app = std::make_unique<ProgramFixture>();
+    program = &app->program;
 }
 
 void tst_Program::cleanup()
 {
     warnSeedIfFailed();
-    program.reset();
-    platform.reset();
+    program = nullptr;
+    app.reset();
 }
 
-void tst_Program::begin(const char* option, const QString& highest)
+DrillWindow* tst_Program::begin(Operation operation, const QString& highest)
 {
-    QLineEdit* name = inSetup<QLineEdit>("txtname");
-    name->clear();
-    QTest::keyClicks(name, QStringLiteral("ann"));
-    QTest::mouseClick(inSetup<QRadioButton>(option), Qt::LeftButton);
-    for (const char* box : {"txtnumberofproblems", "txtfirstlower", "txtsecondlower"}) {
-        inSetup<QLineEdit>(box)->setText(QStringLiteral("1"));
-    }
-    for (const char* box : {"txtfirstupper", "txtsecondupper"})
-        inSetup<QLineEdit>(box)->setText(highest);
-    QTest::keyClick(name, Qt::Key_Return);
+    TypedExercise typed;
+    typed.operation = operation;
+    typed.problems = QStringLiteral("1");
+    typed.firstUpper = highest;
+    typed.secondUpper = highest;
+    return app->openDrill(typed);
 }
 
 void tst_Program::beginOpensTheDrillAndHidesTheSetup()
 {
-    begin("optmultiply", QStringLiteral("12"));
-    DrillWindow* drill = program->drillWindow(Operation::Multiplication);
+    DrillWindow* drill = begin(Operation::Multiplication, QStringLiteral("12"));
     QVERIFY(drill);
     QVERIFY(drill->isVisible());
     QCOMPARE(drill->objectName(), QStringLiteral("frmMultiply"));
@@ -111,11 +99,10 @@ void tst_Program::beginOpensTheDrillAndHidesTheSetup()
 
 void tst_Program::closingTheDrillShowsTheSetupAsItWas()
 {
-    begin("optdivide", QStringLiteral("20"));
-    DrillWindow* drill = program->drillWindow(Operation::Division);
+    DrillWindow* drill = begin(Operation::Division, QStringLiteral("20"));
     QVERIFY(drill);
-    QTest::keyClick(drill->findChild<QLineEdit*>("txtanswer"), Qt::Key_Return);
-    QTest::mouseClick(drill->findChild<QPushButton*>("cmdmenu"), Qt::LeftButton);
+    QTest::keyClick(control<QLineEdit>(drill, "txtanswer"), Qt::Key_Return);
+    QTest::mouseClick(control<QPushButton>(drill, "cmdmenu"), Qt::LeftButton);
 
     QTRY_VERIFY(!program->drillWindow(Operation::Division));
     QVERIFY(program->setupWindow()->isVisible());
@@ -124,8 +111,7 @@ void tst_Program::closingTheDrillShowsTheSetupAsItWas()
     QCOMPARE(inSetup<QLineEdit>("txtsecondupper")->text(), QStringLiteral("20"));
 
     // A new Begin loads a fresh window.
-    begin("optdivide", QStringLiteral("20"));
-    drill = program->drillWindow(Operation::Division);
+    drill = begin(Operation::Division, QStringLiteral("20"));
     QVERIFY(drill);
     QCOMPARE(drill->state().Attempts, 1);
     QCOMPARE(drill->state().Totaltried, 0);
@@ -133,26 +119,24 @@ void tst_Program::closingTheDrillShowsTheSetupAsItWas()
 
 void tst_Program::exitInTheDrillClosesBoth()
 {
-    begin("optAdd", QStringLiteral("9"));
-    QPointer<DrillWindow> drill = program->drillWindow(Operation::Addition);
+    QPointer<DrillWindow> drill = begin(Operation::Addition, QStringLiteral("9"));
     QVERIFY(drill);
     QPointer<SetupWindow> setup = program->setupWindow();
-    drill->findChild<QAction*>("mnuExit")->trigger();
+    control<QAction>(drill, "mnuExit")->trigger();
     QTRY_VERIFY(!drill);
     QTRY_VERIFY(!setup);
 }
 
 void tst_Program::aboutIsOneWindowAcrossWindows()
 {
-    program->setupWindow()->findChild<QAction*>("mnuAbout")->trigger();
+    control<QAction>(program->setupWindow(), "mnuAbout")->trigger();
     AboutWindow* about = program->aboutWindow();
     QVERIFY(about);
     QVERIFY(about->isVisible());
 
-    begin("optsub", QStringLiteral("9"));
-    DrillWindow* drill = program->drillWindow(Operation::Subtraction);
+    DrillWindow* drill = begin(Operation::Subtraction, QStringLiteral("9"));
     QVERIFY(drill);
-    drill->findChild<QAction*>("mnuAbout")->trigger();
+    control<QAction>(drill, "mnuAbout")->trigger();
     QCOMPARE(program->aboutWindow(), about);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -160,28 +144,32 @@ void tst_Program::aboutIsOneWindowAcrossWindows()
              1);
 
     // The drill keeps working beside it, and Menu leaves it open.
-    QTest::keyClicks(drill->findChild<QLineEdit*>("txtanswer"),
+    QTest::keyClicks(control<QLineEdit>(drill, "txtanswer"),
                      QString::number(drill->state().Totaltried));
-    QTest::keyClick(drill->findChild<QLineEdit*>("txtanswer"), Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(drill, "txtanswer"), Qt::Key_Return);
     QCOMPARE(drill->state().Totaltried, 1);
-    QTest::mouseClick(drill->findChild<QPushButton*>("cmdmenu"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(drill, "cmdmenu"), Qt::LeftButton);
     QVERIFY(about->isVisible());
     QVERIFY(program->setupWindow()->isVisible());
 }
 
 void tst_Program::aboutKeepsTheProgramRunningAfterExit()
 {
-    program->setupWindow()->findChild<QAction*>("mnuAbout")->trigger();
+    control<QAction>(program->setupWindow(), "mnuAbout")->trigger();
     QPointer<AboutWindow> about = program->aboutWindow();
     QVERIFY(about);
     bool aboutOpenAfterExit = false;
-    QTimer::singleShot(0, this,
-                       [&] { program->setupWindow()->findChild<QAction*>("mnuExit")->trigger(); });
-    QTimer::singleShot(200, this, [&] {
-        aboutOpenAfterExit = about && about->isVisible();
-        if (about)
-            about->close();
+    // Once Exit has closed the setup window and the loop has gone on, the About window is
+    // still there; closing it ends the program.
+    connect(program->setupWindow(), &QObject::destroyed, this, [&] {
+        QTimer::singleShot(0, this, [&] {
+            aboutOpenAfterExit = about && about->isVisible();
+            if (about)
+                about->close();
+        });
     });
+    QTimer::singleShot(0, this,
+                       [&] { control<QAction>(program->setupWindow(), "mnuExit")->trigger(); });
     QVERIFY(runsUntilItEnds());
     QVERIFY(aboutOpenAfterExit);
     QVERIFY(!about);

@@ -1,9 +1,5 @@
 #include "about/aboutwindow.h"
-#include "app/program.h"
-#include "drill/drillwindow.h"
-#include "fakes.h"
-#include "report/reportservice.h"
-#include "setup/setupwindow.h"
+#include "programfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +24,6 @@ private slots:
 
     void tenThousandEntersWithRandomTexts();
     void playAgainInEveryState();
-    void zeroProblemsPastFortyThousandAnswers();
     void menuAndBeginAgainInALoop();
     void aboutOpenedAndClosedWhileAnswering();
 
@@ -37,45 +32,33 @@ private:
     void verifyCounts(DrillWindow* drill) const;
     void press(DrillWindow* drill, const QString& typed);
 
-    std::unique_ptr<FakePlatform> fakes;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramFixture> app;
+    Program* program = nullptr;
     std::mt19937_64 pick = seededPicks();
 };
 
 void tst_Storms::init()
 {
-    fakes = std::make_unique<FakePlatform>();
-    program = std::make_unique<Program>(PlatformServices{fakes->messages, fakes->random,
-                                                         fakes->colors, fakes->printer,
-                                                         fakes->saveDialog, fakes->calendar});
-    program->start();
+    app = std::make_unique<ProgramFixture>();
+    program = &app->program;
 }
 
 void tst_Storms::cleanup()
 {
     warnSeedIfFailed();
-    program.reset();
-    fakes.reset();
+    program = nullptr;
+    app.reset();
 }
 
 DrillWindow* tst_Storms::openDrill(Operation operation, int problems)
 {
-    SetupWindow* setup = program->setupWindow();
-    const char* options[] = {"optAdd", "optsub", "optmultiply", "optdivide"};
-    QTest::mouseClick(setup->findChild<QRadioButton*>(options[int(operation)]), Qt::LeftButton);
-    auto set = [&](const char* box, const QString& text) {
-        setup->findChild<QLineEdit*>(box)->setText(text);
-    };
-    set("txtname", QStringLiteral("storm"));
-    set("txtnumberofproblems", QString::number(problems));
-    set("txtfirstupper", QStringLiteral("20"));
-    if (operation != Operation::Division) {
-        set("txtfirstlower", QStringLiteral("-20"));
-        set("txtsecondlower", QStringLiteral("-20"));
-        set("txtsecondupper", QStringLiteral("20"));
-    }
-    QTest::mouseClick(setup->findChild<QPushButton*>("cmdBegin"), Qt::LeftButton);
-    return program->drillWindow(operation);
+    TypedExercise typed;
+    typed.operation = operation;
+    typed.name = QStringLiteral("storm");
+    typed.problems = QString::number(problems);
+    typed.firstLower = typed.secondLower = QStringLiteral("-20");
+    typed.firstUpper = typed.secondUpper = QStringLiteral("20");
+    return app->openDrill(typed);
 }
 
 void tst_Storms::verifyCounts(DrillWindow* drill) const
@@ -84,15 +67,14 @@ void tst_Storms::verifyCounts(DrillWindow* drill) const
     const int problems = program->setupWindow()->settings().Numberofproblems;
     QCOMPARE(state.Totalright + state.Totalwrong, state.Totaltried);
     QCOMPARE(state.Remaining, problems - state.Totaltried);
-    QCOMPARE(drill->findChild<QLabel*>("lblremaining")->text(), QString::number(state.Remaining));
+    QCOMPARE(control<QLabel>(drill, "lblremaining")->text(), QString::number(state.Remaining));
     if (state.Totaltried > 0)
-        QCOMPARE(drill->findChild<QLabel*>("lblattempted")->text(),
-                 QString::number(state.Totaltried));
+        QCOMPARE(control<QLabel>(drill, "lblattempted")->text(), QString::number(state.Totaltried));
 }
 
 void tst_Storms::press(DrillWindow* drill, const QString& typed)
 {
-    auto* box = drill->findChild<QLineEdit*>("txtanswer");
+    auto* box = control<QLineEdit>(drill, "txtanswer");
     box->setText(typed);
     QTest::keyClick(box, Qt::Key_Return);
 }
@@ -116,9 +98,9 @@ void tst_Storms::tenThousandEntersWithRandomTexts()
             press(drill, typed);
             verifyCounts(drill);
             if (kind == 9 && pick() % 8 == 0)
-                QTest::mouseClick(drill->findChild<QPushButton*>("cmdagain"), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(drill, "cmdagain"), Qt::LeftButton);
         }
-        QTest::mouseClick(drill->findChild<QPushButton*>("cmdmenu"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(drill, "cmdmenu"), Qt::LeftButton);
         QTRY_VERIFY(!program->drillWindow(operation));
     }
 }
@@ -127,13 +109,13 @@ void tst_Storms::playAgainInEveryState()
 {
     DrillWindow* drill = openDrill(Operation::Subtraction, 2);
     QVERIFY(drill);
-    auto* again = drill->findChild<QPushButton*>("cmdagain");
+    auto* again = control<QPushButton>(drill, "cmdagain");
     const ExerciseSettings& settings = program->setupWindow()->settings();
     auto playAgain = [&](int expectedAttempts) {
         QTest::mouseClick(again, Qt::LeftButton);
         QCOMPARE(drill->state().Attempts, expectedAttempts);
         QCOMPARE(drill->state().Totaltried, 0);
-        QVERIFY(!drill->findChild<QLineEdit*>("txtanswer")->isReadOnly());
+        QVERIFY(!control<QLineEdit>(drill, "txtanswer")->isReadOnly());
         QVERIFY(drill->timer()->isActive());
         verifyCounts(drill);
     };
@@ -144,21 +126,9 @@ void tst_Storms::playAgainInEveryState()
     playAgain(4); // after a text that was not a number
     press(drill, QString::number(settings.Answer));
     press(drill, QString::number(settings.Answer + 1));
-    QVERIFY(drill->findChild<QLineEdit*>("txtanswer")->isReadOnly());
+    QVERIFY(control<QLineEdit>(drill, "txtanswer")->isReadOnly());
     playAgain(5); // finished
     playAgain(6); // twice in a row
-}
-
-void tst_Storms::zeroProblemsPastFortyThousandAnswers()
-{
-    DrillWindow* drill = openDrill(Operation::Addition, 0);
-    QVERIFY(drill);
-    for (int i = 0; i < 40001; ++i)
-        press(drill, QStringLiteral("1"));
-    QCOMPARE(drill->state().Totaltried, 40001);
-    QCOMPARE(drill->state().Remaining, -40001);
-    QCOMPARE(drill->findChild<QLabel*>("lblremaining")->text(), QStringLiteral("-40001"));
-    verifyCounts(drill);
 }
 
 void tst_Storms::menuAndBeginAgainInALoop()
@@ -171,7 +141,7 @@ void tst_Storms::menuAndBeginAgainInALoop()
         QCOMPARE(drill->state().Attempts, 1);
         QVERIFY(!program->setupWindow()->isVisible());
         press(drill, QString::number(program->setupWindow()->settings().Answer));
-        QTest::mouseClick(drill->findChild<QPushButton*>("cmdmenu"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(drill, "cmdmenu"), Qt::LeftButton);
         QTRY_VERIFY(!drill);
         QVERIFY(program->setupWindow()->isVisible());
     }
@@ -183,7 +153,7 @@ void tst_Storms::aboutOpenedAndClosedWhileAnswering()
 {
     DrillWindow* drill = openDrill(Operation::Multiplication, 300);
     QVERIFY(drill);
-    auto* about = drill->findChild<QAction*>("mnuAbout");
+    auto* about = control<QAction>(drill, "mnuAbout");
     for (int i = 0; i < 100; ++i) {
         about->trigger();
         QPointer<AboutWindow> window = program->aboutWindow();

@@ -1,7 +1,7 @@
 #include "about/aboutwindow.h"
 #include "drill/drillwindow.h"
 #include "fakes.h"
-#include "report/reportservice.h"
+#include "lookup.h"
 #include "setup/setupwindow.h"
 
 #include <QGroupBox>
@@ -67,16 +67,15 @@ void tst_TextsFit::setupWindow()
     ScriptedRandom random;
     SetupWindow setup(fakes.messages, random, fakes.colors);
     setup.show();
-    QTest::mouseClick(setup.findChild<QRadioButton*>("optAdd"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(&setup, "optAdd"), Qt::LeftButton);
     verifyTextsFit(&setup);
-    QTest::mouseClick(setup.findChild<QRadioButton*>("optdivide"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(&setup, "optdivide"), Qt::LeftButton);
     verifyTextsFit(&setup);
 }
 
 void tst_TextsFit::drillWindows()
 {
     FakePlatform fakes;
-    ReportService reports(fakes.messages, fakes.printer, fakes.saveDialog, fakes.calendar);
     ExerciseSettings settings;
     settings.Firstlower = 1;
     settings.Firstupper = 10;
@@ -84,13 +83,13 @@ void tst_TextsFit::drillWindows()
     settings.Secondupper = 10;
     settings.Numberofproblems = 9999;
     for (const Operation operation : allOperations) {
-        DrillWindow drill(operation, settings, fakes.random, reports);
+        DrillWindow drill(operation, settings, fakes.random);
         drill.show();
         // The widest a counter and the clock get in a learner's run.
-        drill.findChild<QLabel*>("lblremaining")->setText(QStringLiteral("-9999"));
-        drill.findChild<QLabel*>("lblright")->setText(QStringLiteral("9999"));
-        drill.findChild<QLabel*>("lblTime")->setText(QStringLiteral("99hrs:59min:59sec"));
-        drill.findChild<QLabel*>("lblFirstnumber")->setText(QStringLiteral("32767"));
+        control<QLabel>(&drill, "lblremaining")->setText(QStringLiteral("-9999"));
+        control<QLabel>(&drill, "lblright")->setText(QStringLiteral("9999"));
+        control<QLabel>(&drill, "lblTime")->setText(QStringLiteral("99hrs:59min:59sec"));
+        control<QLabel>(&drill, "lblFirstnumber")->setText(QStringLiteral("32767"));
         verifyTextsFit(&drill);
     }
 }

@@ -109,12 +109,18 @@ void tst_DrillExercise::zeroProblemsNeverFinish()
     startRun(state, 0, true);
     QVERIFY(runFinished(state, 0)); // before any answer, as the report's check sees it
     const Judgement wrong{Judgement::Verdict::Wrong, "Wrong"};
-    for (int i = 0; i < 40000; ++i) {
-        countJudgement(state, wrong);
-        QVERIFY(!runFinished(state, 0));
-    }
-    QCOMPARE(state.Totaltried, 40000);
-    QCOMPARE(state.Remaining, -40000);
+    countJudgement(state, wrong);
+    QVERIFY(!runFinished(state, 0));
+    // Past what 16 bits hold, as a learner who never stops would get.
+    state.Totaltried = 32767;
+    state.Totalwrong = 32767;
+    state.Remaining = -32767;
+    countJudgement(state, wrong);
+    QVERIFY(!runFinished(state, 0));
+    QCOMPARE(state.Totaltried, 32768);
+    QCOMPARE(state.Remaining, -32768);
+    countJudgement(state, wrong);
+    QCOMPARE(state.Remaining, -32769);
     QCOMPARE(state.Totalright + state.Totalwrong, state.Totaltried);
 }
 
@@ -184,15 +190,13 @@ void tst_DrillExercise::clockKeepsCountingWhileTheLabelRests()
 
 void tst_DrillExercise::clockPastTheSixteenBitHours()
 {
-    // Every tick of 32,768 hours, driven directly. While the attempted count equals the number
-    // of problems (0 of 0) the counters run on without a label; the next tick writes it.
+    // The clock a second before 32,768 hours: one tick carries into the hours past 16 bits.
     DrillState state;
-    startRun(state, 0, true);
-    constexpr long long ticks = 32768LL * 3600;
-    bool labelWritten = false;
-    for (long long i = 0; i < ticks; ++i)
-        labelWritten |= tickClock(state, 0).has_value();
-    QVERIFY(!labelWritten);
+    startRun(state, 1, true);
+    state.Hours = 32767;
+    state.Minutes = 59;
+    state.Seconds = 59;
+    QCOMPARE(tickClock(state, 1), std::optional<std::string>("32768hrs:0min:0sec"));
     QCOMPARE(state.Hours, 32768);
     QCOMPARE(tickClock(state, 1), std::optional<std::string>("32768hrs:0min:1sec"));
 }

@@ -1,7 +1,7 @@
 #include "drill/drillwindow.h"
 #include "fakes.h"
+#include "lookup.h"
 #include "metatypes.h"
-#include "report/reportservice.h"
 #include "setup/schemechoice.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ private:
     void open(Operation operation, int problems);
     template <typename T = QLabel> T* find(const char* name) const
     {
-        return window->findChild<T*>(QLatin1String(name));
+        return control<T>(window.data(), name);
     }
     QString text(const char* name) const { return find(name)->text(); }
     void answer(const QString& typed);
@@ -51,8 +51,6 @@ private:
     ExerciseSettings settings;
     std::unique_ptr<ScriptedRandom> scripted;
     std::unique_ptr<SeededRandom> random;
-    FakePlatform fakes;
-    std::unique_ptr<ReportService> reports;
     QPointer<DrillWindow> window;
 };
 
@@ -67,8 +65,6 @@ void tst_DrillWindow::init()
     settings.yesorno = Reply::Yes;
     settings.Scheme = schemeFor(schemePalette[4]);
     random = std::make_unique<SeededRandom>();
-    reports = std::make_unique<ReportService>(fakes.messages, fakes.printer, fakes.saveDialog,
-                                              fakes.calendar);
 }
 
 void tst_DrillWindow::cleanup()
@@ -81,7 +77,7 @@ void tst_DrillWindow::open(Operation operation, int problems)
 {
     settings.Numberofproblems = static_cast<std::int16_t>(problems);
     RandomSource& source = scripted ? static_cast<RandomSource&>(*scripted) : *random;
-    window = new DrillWindow(operation, settings, source, *reports);
+    window = new DrillWindow(operation, settings, source);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
@@ -133,7 +129,8 @@ void tst_DrillWindow::opensAsDesigned()
     QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QCOMPARE(text("Label3"), sign);
-    QCOMPARE(find("Label1") != nullptr, operation == Operation::Division);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label1")) != nullptr,
+             operation == Operation::Division);
     QCOMPARE(find<QAction>("mnuReport")->text(), report);
     QCOMPARE(find<QAction>("mnuReport")->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(find<QAction>("mnuAbout")->shortcut(), QKeySequence("F1"));

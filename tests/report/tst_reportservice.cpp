@@ -1,19 +1,18 @@
-#include "drill/drillwindow.h"
-#include "fakes.h"
-#include "report/reportlines.h"
+#include "programfixture.h"
 #include "report/reportservice.h"
 
 #include <QAction>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+Q_DECLARE_METATYPE(PrintResult::Status)
+
+// The report as the learner reaches it: a run through the program's windows, then Print.
 class tst_ReportService : public QObject
 {
     Q_OBJECT
@@ -28,22 +27,21 @@ private slots:
     void playAgainMakesTheRunUnfinished();
     void finishedRunPrintsTheSamePageTwice();
     void subtractionWindowNamesItsReport();
-    void printingFailureIsSaid();
-    void noPrinterOffersAPdf();
-    void noPrinterAndNoFileChosen();
+    void printFaultsAreSaid_data();
+    void printFaultsAreSaid();
+    void noPrinterSavesAPdf();
     void proposedNameKeepsToTheFolder_data();
     void proposedNameKeepsToTheFolder();
 
 private:
     void open(Operation operation, int problems);
-    void answerRight();
+    void answer(int value);
+    void answerRight() { answer(0); }
     void pressPrint() { QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier); }
     QStringList printedTexts(std::size_t document) const;
 
-    std::unique_ptr<FakePlatform> fakes;
-    std::unique_ptr<ReportService> reports;
-    ExerciseSettings settings;
-    QPointer<DrillWindow> window;
+    std::unique_ptr<ProgramFixture> app;
+    DrillWindow* window = nullptr;
 };
 
 void tst_ReportService::init()
@@ -51,43 +49,35 @@ void tst_ReportService::init()
     // The report's date and decimals follow the learner's locale; these tests mean US English
     // unless they say otherwise, whatever locale the suite runs in.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fakes = std::make_unique<FakePlatform>();
-    reports = std::make_unique<ReportService>(fakes->messages, fakes->printer, fakes->saveDialog,
-                                              fakes->calendar);
-    settings = ExerciseSettings{};
-    settings.Username = "ANN";
-    settings.Firstlower = 1;
-    settings.Firstupper = 10;
-    settings.Secondlower = 1;
-    settings.Secondupper = 10;
-    settings.yesorno = Reply::Yes;
+    app = std::make_unique<ProgramFixture>();
 }
 
 void tst_ReportService::cleanup()
 {
     warnSeedIfFailed();
-    delete window.data();
+    window = nullptr;
+    app.reset();
 }
 
 void tst_ReportService::open(Operation operation, int problems)
 {
-    settings.Numberofproblems = static_cast<std::int16_t>(problems);
-    window = new DrillWindow(operation, settings, fakes->random, *reports);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    TypedExercise typed;
+    typed.operation = operation;
+    typed.problems = QString::number(problems);
+    window = app->openDrill(typed);
 }
 
-void tst_ReportService::answerRight()
+void tst_ReportService::answer(int offset)
 {
-    auto* box = window->findChild<QLineEdit*>("txtanswer");
-    QTest::keyClicks(box, QString::number(settings.Answer));
+    auto* box = control<QLineEdit>(window, "txtanswer");
+    QTest::keyClicks(box, QString::number(app->setup()->settings().Answer + offset));
     QTest::keyClick(box, Qt::Key_Return);
 }
 
 QStringList tst_ReportService::printedTexts(std::size_t document) const
 {
     QStringList texts;
-    for (const PrintLine& line : fakes->printer.documents.at(document).lines) {
+    for (const PrintLine& line : app->fakes.printer.documents.at(document).lines) {
         QString text;
         for (const PrintItem& item : line)
             text += QString::fromStdString(item.text);
@@ -101,11 +91,11 @@ void tst_ReportService::unfinishedRunIsRefused()
     open(Operation::Addition, 2);
     answerRight();
     pressPrint();
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.lastText(),
+    QCOMPARE(app->fakes.messages.shown.size(), 1);
+    QCOMPARE(app->fakes.messages.lastText(),
              QStringLiteral(" You have not completed the exercise. Please complete the exercise "
                             "before printing."));
-    QVERIFY(fakes->printer.documents.empty());
+    QVERIFY(app->fakes.printer.documents.empty());
     QCOMPARE(window->state().Totaltried, 1);
 }
 
@@ -113,10 +103,10 @@ void tst_ReportService::playAgainMakesTheRunUnfinished()
 {
     open(Operation::Addition, 1);
     answerRight();
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdagain"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdagain"), Qt::LeftButton);
     pressPrint();
-    QVERIFY(fakes->printer.documents.empty());
-    QCOMPARE(fakes->messages.shown.size(), 1);
+    QVERIFY(app->fakes.printer.documents.empty());
+    QCOMPARE(app->fakes.messages.shown.size(), 1);
 }
 
 void tst_ReportService::finishedRunPrintsTheSamePageTwice()
@@ -126,11 +116,11 @@ void tst_ReportService::finishedRunPrintsTheSamePageTwice()
     answerRight();
     window->tick(); // a finished run's clock no longer changes the label
     pressPrint();
-    window->findChild<QAction*>("mnuReport")->trigger();
+    control<QAction>(window, "mnuReport")->trigger();
 
-    QVERIFY(fakes->messages.shown.isEmpty());
-    QCOMPARE(fakes->printer.documents.size(), std::size_t(2));
-    QCOMPARE(fakes->printer.documents[0].points, 15.0f);
+    QVERIFY(app->fakes.messages.shown.isEmpty());
+    QCOMPARE(app->fakes.printer.documents.size(), std::size_t(2));
+    QCOMPARE(app->fakes.printer.documents[0].points, 15.0f);
     const QStringList page = printedTexts(0);
     QCOMPARE(page.size(), 23);
     QCOMPARE(page[0], QStringLiteral("Drillmate 1.0"));
@@ -166,12 +156,10 @@ void tst_ReportService::dateAndPercentFollowTheLocale()
     open(Operation::Addition, 3);
     answerRight();
     answerRight();
-    auto* box = window->findChild<QLineEdit*>("txtanswer");
-    QTest::keyClicks(box, QString::number(settings.Answer + 1));
-    QTest::keyClick(box, Qt::Key_Return);
+    answer(1);
     pressPrint();
 
-    QVERIFY2(fakes->messages.shown.isEmpty(), qPrintable(fakes->messages.lastText()));
+    QVERIFY2(app->fakes.messages.shown.isEmpty(), qPrintable(app->fakes.messages.lastText()));
     const QStringList page = printedTexts(0);
     QCOMPARE(page[4], date);
     QCOMPARE(page[18], percent);
@@ -180,56 +168,61 @@ void tst_ReportService::dateAndPercentFollowTheLocale()
 void tst_ReportService::subtractionWindowNamesItsReport()
 {
     open(Operation::Subtraction, 1);
-    QCOMPARE(window->findChild<QAction*>("mnuReport")->text(), QStringLiteral("&Report"));
+    QCOMPARE(control<QAction>(window, "mnuReport")->text(), QStringLiteral("&Report"));
     answerRight();
     pressPrint();
     QCOMPARE(printedTexts(0).at(6), QStringLiteral("Subject: Subtraction"));
 }
 
-void tst_ReportService::printingFailureIsSaid()
+void tst_ReportService::printFaultsAreSaid_data()
 {
-    fakes->printer.result = {PrintResult::Status::Failed,
-                             QStringLiteral("The printer Office is stopped.")};
+    QTest::addColumn<PrintResult::Status>("status");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("printer stopped")
+        << PrintResult::Status::Failed << "The printer Office is stopped." << 0
+        << "The report could not be printed.\nThe printer Office is stopped.";
+    QTest::addRow("no printer, no file chosen")
+        << PrintResult::Status::NoPrinter << "" << 1
+        << "There is no printer, and the report was not saved.";
+}
+
+void tst_ReportService::printFaultsAreSaid()
+{
+    QFETCH(PrintResult::Status, status);
+    QFETCH(QString, detail);
+    QFETCH(int, saveDialogs);
+    QFETCH(QString, message);
+    app->fakes.printer.result = {status, detail};
     open(Operation::Addition, 1);
     answerRight();
     pressPrint();
-    QCOMPARE(fakes->messages.lastText(),
-             QStringLiteral("The report could not be printed.\nThe printer Office is stopped."));
-    QCOMPARE(fakes->saveDialog.openings, 0);
+    QCOMPARE(app->fakes.messages.lastText(), message);
+    QCOMPARE(app->fakes.saveDialog.openings, saveDialogs);
     // The window goes on working.
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdagain"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdagain"), Qt::LeftButton);
     QCOMPARE(window->state().Attempts, 2);
 }
 
-void tst_ReportService::noPrinterOffersAPdf()
+void tst_ReportService::noPrinterSavesAPdf()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    fakes->printer.result = {PrintResult::Status::NoPrinter, {}};
-    fakes->saveDialog.answer = folder.filePath(QStringLiteral("report.pdf"));
+    app->fakes.printer.result = {PrintResult::Status::NoPrinter, {}};
+    app->fakes.saveDialog.answer = folder.filePath(QStringLiteral("report.pdf"));
     open(Operation::Division, 1);
     answerRight();
     pressPrint();
 
-    QVERIFY(fakes->saveDialog.proposed.endsWith(
+    QVERIFY(app->fakes.saveDialog.proposed.endsWith(
         QStringLiteral("/Drillmate report ANN 2026-12-16.pdf")));
-    QFile pdf(fakes->saveDialog.answer);
+    QFile pdf(app->fakes.saveDialog.answer);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
-    QCOMPARE(fakes->messages.lastText(),
+    QCOMPARE(app->fakes.messages.lastText(),
              QStringLiteral("There is no printer, so the report was saved as %1.")
-                 .arg(fakes->saveDialog.answer));
-}
-
-void tst_ReportService::noPrinterAndNoFileChosen()
-{
-    fakes->printer.result = {PrintResult::Status::NoPrinter, {}};
-    open(Operation::Addition, 1);
-    answerRight();
-    pressPrint();
-    QCOMPARE(fakes->saveDialog.openings, 1);
-    QCOMPARE(fakes->messages.lastText(),
-             QStringLiteral("There is no printer, and the report was not saved."));
+                 .arg(app->fakes.saveDialog.answer));
 }
 
 void tst_ReportService::proposedNameKeepsToTheFolder_data()

@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "drill/drillwindow.h"
 #include "fakes.h"
+#include "programfixture.h"
 #include "setup/schemechoice.h"
 #include "setup/setupwindow.h"
 #include "widgets/qtcolor.h"
@@ -117,11 +118,11 @@ void tst_ColorScheme::verifySystemColours(SetupWindow& setup)
     const QPalette system = QApplication::palette();
     for (const char* name : {"txtname", "txtnumberofproblems", "txtfirstlower", "txtfirstupper",
                              "txtsecondlower", "txtsecondupper"}) {
-        auto* box = setup.findChild<QLineEdit*>(name);
+        auto* box = control<QLineEdit>(&setup, name);
         QCOMPARE(box->palette().color(QPalette::Base), system.color(QPalette::Base));
         QCOMPARE(box->palette().color(QPalette::Text), system.color(QPalette::Text));
     }
-    auto* begin = setup.findChild<QPushButton*>("cmdBegin");
+    auto* begin = control<QPushButton>(&setup, "cmdBegin");
     QCOMPARE(begin->palette().color(QPalette::Button), system.color(QPalette::Button));
     QCOMPARE(begin->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
 }
@@ -137,9 +138,9 @@ void tst_ColorScheme::setupWindowShowsTheStartupScheme()
     QCOMPARE(window(setup.centralWidget()), red);
     for (const char* name : {"lblname", "frmchoice", "optAdd", "optdivide", "lblnumberofproblems",
                              "frmfirst", "frmsecond", "lblfirstlower", "lblsecondupper"}) {
-        auto* control = setup.findChild<QWidget*>(name);
-        QCOMPARE(control->palette().color(control->backgroundRole()), red);
-        QCOMPARE(text(control), QColor(Qt::white));
+        auto* widget = control<QWidget>(&setup, name);
+        QCOMPARE(widget->palette().color(widget->backgroundRole()), red);
+        QCOMPARE(text(widget), QColor(Qt::white));
     }
     verifySystemColours(setup);
 }
@@ -162,15 +163,15 @@ void tst_ColorScheme::changeColor()
     FakeColorDialog colors;
     colors.answer = chosen;
     SetupWindow setup(messages, random, colors);
-    setup.findChild<QAction*>("mnuChgcolor")->trigger();
+    control<QAction>(&setup, "mnuChgcolor")->trigger();
 
     QCOMPARE(colors.openings, 1);
     QVERIFY(messages.shown.isEmpty());
     QCOMPARE(setup.settings().Scheme, (ColorScheme{chosen, textColor}));
     QCOMPARE(window(setup.centralWidget()), toQColor(chosen));
-    auto* option = setup.findChild<QRadioButton*>("optsub");
+    auto* option = control<QRadioButton>(&setup, "optsub");
     QCOMPARE(option->palette().color(option->backgroundRole()), toQColor(chosen));
-    QCOMPARE(text(setup.findChild<QLabel*>("lblfirstupper")), toQColor(textColor));
+    QCOMPARE(text(control<QLabel>(&setup, "lblfirstupper")), toQColor(textColor));
     verifySystemColours(setup);
 }
 
@@ -181,7 +182,7 @@ void tst_ColorScheme::cancelChangesNothing()
     FakeColorDialog colors;
     SetupWindow setup(messages, random, colors);
     const ColorScheme before = setup.settings().Scheme;
-    setup.findChild<QAction*>("mnuChgcolor")->trigger();
+    control<QAction>(&setup, "mnuChgcolor")->trigger();
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown.first().kind, FakeMessageBoxes::Kind::Warn);
     QCOMPARE(messages.shown.first().text, QStringLiteral("You clicked on the 'Cancel' button"));
@@ -198,7 +199,7 @@ void tst_ColorScheme::ctrlCInATextBoxChangesTheColour()
     SetupWindow setup(messages, random, colors);
     setup.show();
     QVERIFY(QTest::qWaitForWindowActive(&setup));
-    auto* name = setup.findChild<QLineEdit*>("txtname");
+    auto* name = control<QLineEdit>(&setup, "txtname");
     name->setFocus();
     QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(colors.openings, 1);
@@ -207,24 +208,13 @@ void tst_ColorScheme::ctrlCInATextBoxChangesTheColour()
 
 void tst_ColorScheme::drillWindowFollowsAChangedScheme()
 {
-    FakePlatform fakes;
-    fakes.colors.answer = rgb(0, 0, 0);
-    Program program({fakes.messages, fakes.random, fakes.colors, fakes.printer, fakes.saveDialog,
-                     fakes.calendar});
-    program.start();
-    SetupWindow* setup = program.setupWindow();
-    setup->findChild<QAction*>("mnuChgcolor")->trigger();
-    setup->findChild<QLineEdit*>("txtname")->setText(QStringLiteral("ann"));
-    QTest::mouseClick(setup->findChild<QRadioButton*>("optAdd"), Qt::LeftButton);
-    for (const char* box : {"txtnumberofproblems", "txtfirstlower", "txtfirstupper",
-                            "txtsecondlower", "txtsecondupper"})
-        setup->findChild<QLineEdit*>(box)->setText(QStringLiteral("3"));
-    QTest::mouseClick(setup->findChild<QPushButton*>("cmdBegin"), Qt::LeftButton);
-
-    DrillWindow* drill = program.drillWindow(Operation::Addition);
+    ProgramFixture app;
+    app.fakes.colors.answer = rgb(0, 0, 0);
+    control<QAction>(app.setup(), "mnuChgcolor")->trigger();
+    DrillWindow* drill = app.openDrill({});
     QVERIFY(drill);
     QCOMPARE(window(drill->centralWidget()), QColor(Qt::black));
-    QCOMPARE(text(drill->findChild<QLabel*>("lblFirstnumber")), QColor(Qt::white));
+    QCOMPARE(text(control<QLabel>(drill, "lblFirstnumber")), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_ColorScheme)

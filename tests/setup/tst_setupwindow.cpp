@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "lookup.h"
 #include "metatypes.h"
 #include "setup/setupwindow.h"
 
@@ -35,9 +36,9 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(name); }
-    QRadioButton* option(const char* name) const { return window->findChild<QRadioButton*>(name); }
-    QGroupBox* frame(const char* name) const { return window->findChild<QGroupBox*>(name); }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(window, name); }
+    QRadioButton* option(const char* name) const { return control<QRadioButton>(window, name); }
+    QGroupBox* frame(const char* name) const { return control<QGroupBox>(window, name); }
     void fill(const char* name, const QString& text) { QTest::keyClicks(box(name), text); }
     void fillExercise(const char* operation, const QString& problems, const QString& firstLower,
                       const QString& firstUpper, const QString& secondLower,
@@ -104,10 +105,10 @@ void tst_SetupWindow::opensAsDesigned()
     for (QAction* menu : window->menuBar()->actions())
         titles << menu->text();
     QCOMPARE(titles, menus);
-    QCOMPARE(window->findChild<QAction*>("mnuExit")->text(), QStringLiteral("E&xit"));
-    QCOMPARE(window->findChild<QAction*>("mnuChgcolor")->shortcut(), QKeySequence("Ctrl+C"));
-    QCOMPARE(window->findChild<QAction*>("mnuAbout")->shortcut(), QKeySequence("F1"));
-    QCOMPARE(window->findChild<QPushButton*>("cmdBegin")->text(), QStringLiteral("Begin"));
+    QCOMPARE(control<QAction>(window, "mnuExit")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(control<QAction>(window, "mnuChgcolor")->shortcut(), QKeySequence("Ctrl+C"));
+    QCOMPARE(control<QAction>(window, "mnuAbout")->shortcut(), QKeySequence("F1"));
+    QCOMPARE(control<QPushButton>(window, "cmdBegin")->text(), QStringLiteral("Begin"));
 }
 
 void tst_SetupWindow::tabOrder()
@@ -137,14 +138,14 @@ void tst_SetupWindow::optionButtonsArrangeTheFrames()
     QVERIFY(frame("frmfirst")->isVisible());
     QCOMPARE(frame("frmfirst")->title(), QStringLiteral("Choose Highest Value"));
     QVERIFY(!box("txtfirstlower")->isVisible());
-    QVERIFY(!window->findChild<QWidget*>("lblfirstlower")->isVisible());
+    QVERIFY(!control<QWidget>(window, "lblfirstlower")->isVisible());
     QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("1"));
 
     QTest::mouseClick(option("optmultiply"), Qt::LeftButton);
     QVERIFY(frame("frmsecond")->isVisible());
     QCOMPARE(frame("frmfirst")->title(), QStringLiteral("Top Number"));
     QVERIFY(box("txtfirstlower")->isVisible());
-    QVERIFY(window->findChild<QWidget*>("lblfirstlower")->isVisible());
+    QVERIFY(control<QWidget>(window, "lblfirstlower")->isVisible());
     QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("1"));
 }
 
@@ -252,7 +253,7 @@ void tst_SetupWindow::successfulBeginOpensThenHides()
     connect(window, &SetupWindow::drillRequested, this,
             [&] { visibleWhenOpened = window->isVisible(); });
     fillExercise("optdivide", "10", "", "20", "", "");
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdBegin"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdBegin"), Qt::LeftButton);
 
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().first().value<Operation>(), Operation::Division);
@@ -269,7 +270,7 @@ void tst_SetupWindow::successfulBeginOpensThenHides()
 
 void tst_SetupWindow::exitClosesTheWindow()
 {
-    window->findChild<QAction*>("mnuExit")->trigger();
+    control<QAction>(window, "mnuExit")->trigger();
     QVERIFY(!window->isVisible());
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/program.h"
+#include "drill/drillwindow.h"
+#include "fakes.h"
+#include "lookup.h"
+#include "setup/setupwindow.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+// An exercise as a learner types it into the setup window.
+struct TypedExercise
+{
+    Operation operation = Operation::Addition;
+    QString name = QStringLiteral("ann");
+    QString problems = QStringLiteral("3");
+    QString firstLower = QStringLiteral("1");
+    QString firstUpper = QStringLiteral("10");
+    QString secondLower = QStringLiteral("1");
+    QString secondUpper = QStringLiteral("10");
+};
+
+inline const char* optionFor(Operation operation)
+{
+    constexpr const char* options[] = {"optAdd", "optsub", "optmultiply", "optdivide"};
+    return options[static_cast<int>(operation)];
+}
+
+// The whole program over faked platform seams, started with its setup window shown.
+class ProgramFixture
+{
+public:
+    ProgramFixture()
+        : program(PlatformServices{fakes.messages, fakes.random, fakes.colors, fakes.printer,
+                                   fakes.saveDialog, fakes.calendar})
+    {
+        program.start();
+        if (!QTest::qWaitForWindowActive(setup()))
+            QTest::qFail("the setup window never became active", __FILE__, __LINE__);
+    }
+
+    SetupWindow* setup() { return program.setupWindow(); }
+
+    // Chooses the operation, fills the boxes the learner sees and presses Enter, which is Begin.
+    void begin(const TypedExercise& typed)
+    {
+        SetupWindow* window = setup();
+        QTest::mouseClick(control<QRadioButton>(window, optionFor(typed.operation)),
+                          Qt::LeftButton);
+        const std::pair<const char*, QString> boxes[] = {{"txtname", typed.name},
+                                                         {"txtnumberofproblems", typed.problems},
+                                                         {"txtfirstlower", typed.firstLower},
+                                                         {"txtfirstupper", typed.firstUpper},
+                                                         {"txtsecondlower", typed.secondLower},
+                                                         {"txtsecondupper", typed.secondUpper}};
+        for (const auto& [name, text] : boxes) {
+            auto* box = control<QLineEdit>(window, name);
+            if (box->isVisibleTo(window))
+                box->setText(text);
+        }
+        QTest::keyClick(control<QLineEdit>(window, "txtname"), Qt::Key_Return);
+    }
+
+    // Begin, then the drill window it opened; none fails the test.
+    DrillWindow* openDrill(const TypedExercise& typed)
+    {
+        begin(typed);
+        DrillWindow* drill = program.drillWindow(typed.operation);
+        if (!drill) {
+            QTest::qFail(qPrintable(QStringLiteral("Begin opened no drill window: \"%1\"")
+                                        .arg(fakes.messages.lastText())),
+                         __FILE__, __LINE__);
+        } else if (!QTest::qWaitForWindowActive(drill)) {
+            // Its menu shortcuts answer only once it is the active window.
+            QTest::qFail("the drill window never became active", __FILE__, __LINE__);
+        }
+        return drill;
+    }
+
+    FakePlatform fakes;
+    Program program;
+};

@@ -1,20 +1,12 @@
 #include "about/aboutwindow.h"
 
+#include "about/aboutlayout.h"
 #include "widgets/pictures.h"
-#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    return label;
-}
 
 void setBlackText(QLabel* label)
 {
@@ -36,29 +28,27 @@ AboutWindow::AboutWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt lets no tool window keep a program running; this one does, until it is closed.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(twipsSize(4845, 2325));
+    namespace layout = aboutLayout;
+    setFixedSize(twipsSize(layout::clientWidth, layout::clientHeight));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     picIcon->setPixmap(programIconPicture());
-    picIcon->move(twipsToPixels(240), twipsToPixels(240));
+    picIcon->move(twipsToPixels(layout::picIconLeft), twipsToPixels(layout::picIconTop));
     picIcon->adjustSize();
 
-    lblTitle = placeLabel(this, "lblTitle", tr("Drillmate"), twipsRect(1080, 120, 2805, 480));
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    lblTitle = placeLabel(this, layout::lblTitle, tr("Drillmate"), left);
     setBlackText(lblTitle);
-    lblBywho = placeLabel(this, "lblBywho", tr("By the Drillmate developers"),
-                          twipsRect(1080, 720, 2775, 255));
-    lblVersion =
-        placeLabel(this, "lblVersion", tr("Version 1.0.1"), twipsRect(1080, 1080, 2835, 225));
-    lblDescription = placeLabel(this, "lblDescription", tr("Windows Compatible"),
-                                twipsRect(1080, 1320, 2085, 330));
+    lblBywho = placeLabel(this, layout::lblBywho, tr("By the Drillmate developers"), left);
+    lblVersion = placeLabel(this, layout::lblVersion, tr("Version 1.0.1"), left);
+    lblDescription = placeLabel(this, layout::lblDescription, tr("Windows Compatible"), left);
     setBlackText(lblDescription);
 
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(3480, 1920, 1260, 345));
+    cmdOK = place<QPushButton>(this, layout::cmdOK);
+    cmdOK->setText(tr("OK"));
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     // OK is both the default and the cancel button: Enter and Esc end the dialog like it, and

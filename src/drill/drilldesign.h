@@ -1,16 +1,9 @@
 #pragma once
 
 #include "model/operation.h"
+#include "model/twipsbox.h"
 
 #include <array>
-
-struct TwipsBox
-{
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // The controls of a drill window that take the focus.
 enum class FocusStop

@@ -1,12 +1,13 @@
 #include "drill/drillwindow.h"
 
 #include "drill/drillexercise.h"
+#include "drill/drilllayout.h"
 #include "drill/generators.h"
 #include "platform/localenumerictext.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
+#include "widgets/menus.h"
 #include "widgets/pictures.h"
-#include "widgets/placement.h"
 #include "widgets/twips.h"
 #include "widgets/widgetcolors.h"
 
@@ -22,20 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-QRect twipsRect(const TwipsBox& box)
-{
-    return ::twipsRect(box.left, box.top, box.width, box.height);
-}
-
-QLabel* placeLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
-                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto* label = placeControl<QLabel>(parent, name, geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    return label;
-}
 
 QString text(const std::string& value)
 {
@@ -66,80 +53,76 @@ DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, Random
 
 void DrillWindow::buildControls()
 {
-    m_client = addClientArea(this, twipsSize(6720, 6030));
+    namespace layout = drillLayout;
+    m_client = addClientArea(this, twipsSize(layout::clientWidth, layout::clientHeight));
 
-    const QFont numberFont = programFont(24, true);
-    const QFont signFont = programFont(24, false);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    lblFirstnumber = placeLabel(m_client, "lblFirstnumber", ::twipsRect(2640, 600, 1455, 735),
-                                numberFont, right);
-    lblSecondnumber = placeLabel(m_client, "lblSecondnumber", ::twipsRect(2640, 1320, 1455, 615),
-                                 numberFont, right);
-    Label3 = placeLabel(m_client, "Label3", twipsRect(m_design.signBox), signFont, right);
-    Label3->setText(QString::fromLatin1(m_design.sign));
+    lblFirstnumber = placeLabel(m_client, layout::lblFirstnumber, {}, right);
+    lblSecondnumber = placeLabel(m_client, layout::lblSecondnumber, {}, right);
+    const Placement sign{
+        .name = "Label3", .box = m_design.signBox, .points = layout::numberPoints, .bold = false};
+    Label3 = placeLabel(m_client, sign, QString::fromLatin1(m_design.sign), right);
     if (m_design.operation == Operation::Division) {
         // A dot above and a dot below the dash make the division sign.
-        Label1 = placeLabel(m_client, "Label1", ::twipsRect(2400, 1080, 135, 495), signFont);
-        Label1->setText(QStringLiteral("."));
-        Label2 = placeLabel(m_client, "Label2", ::twipsRect(2400, 1440, 135, 555), signFont);
-        Label2->setText(QStringLiteral("."));
+        Label1 = placeLabel(m_client, layout::Label1, QStringLiteral("."));
+        Label2 = placeLabel(m_client, layout::Label2, QStringLiteral("."));
         Label2->adjustSize();
     }
-    Line1 = placeControl<QWidget>(
-        m_client, "Line1",
-        QRect(twipsToPixels(2640), twipsToPixels(1920) - 1, twipsToPixels(4080 - 2640), 2));
+    Line1 = new QWidget(m_client);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(twipsToPixels(layout::lineLeft), twipsToPixels(layout::lineTop) - 1,
+                       twipsToPixels(layout::lineRight - layout::lineLeft), 2);
     Line1->setAutoFillBackground(true);
 
-    Label4 = placeLabel(m_client, "Label4", ::twipsRect(840, 2160, 1455, 375),
-                        programFont(13.5, true), right);
-    Label4->setText(tr("Answer:"));
-    txtanswer = placeControl<QLineEdit>(m_client, "txtanswer", ::twipsRect(2640, 2040, 1455, 675));
-    txtanswer->setFont(numberFont);
+    Label4 = placeLabel(m_client, layout::Label4, tr("Answer:"), right);
+    txtanswer = place<QLineEdit>(m_client, layout::txtanswer);
     txtanswer->setAlignment(Qt::AlignRight);
 
-    const QPixmap smile = smileFace();
-    const QPixmap sad = sadFace();
-    imgsmile = placeControl<QLabel>(
-        m_client, "imgsmile",
-        QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(480)), smile.size()));
-    imgsmile->setPixmap(smile);
-    imgsad = placeControl<QLabel>(
-        m_client, "imgsad",
-        QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(480)), sad.size()));
-    imgsad->setPixmap(sad);
+    imgsmile = placeFace("imgsmile", smileFace());
+    imgsad = placeFace("imgsad", sadFace());
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    lblcomment = placeLabel(m_client, "lblcomment", twipsRect(m_design.comment),
-                            programFont(13.5, true), centred);
+    lblcomment = placeLabel(
+        m_client, {.name = "lblcomment", .box = m_design.comment, .points = layout::commentPoints},
+        {}, centred);
     lblcomment->setWordWrap(true);
-    lblcongrats = placeLabel(m_client, "lblcongrats", twipsRect(m_design.congrats),
-                             programFont(12, true), centred);
+    lblcongrats = placeLabel(
+        m_client,
+        {.name = "lblcongrats", .box = m_design.congrats, .points = layout::congratsPoints}, {},
+        centred);
     lblcongrats->setWordWrap(true);
 
-    frmright = counterFrame("frmright", tr("Right"), 360, {"lblright", &lblright, 615, 9.75});
-    frmwrong = counterFrame("frmwrong", tr("Wrong"), 1080, {"lblwrong", &lblwrong, 615, 9.75});
-    frmtotal =
-        counterFrame("frmtotal", tr("Attempted"), 1800, {"lblattempted", &lblattempted, 615, 9.75});
-    frmremaining = counterFrame("frmremaining", tr("Remaining"), 2520,
-                                {"lblremaining", &lblremaining, 735, m_design.remainingPoints});
+    frmright = counterFrame("frmright", tr("Right"), layout::frmrightTop,
+                            {.name = "lblright", .box = layout::counterLabel}, &lblright);
+    frmwrong = counterFrame("frmwrong", tr("Wrong"), layout::frmwrongTop,
+                            {.name = "lblwrong", .box = layout::counterLabel}, &lblwrong);
+    frmtotal = counterFrame("frmtotal", tr("Attempted"), layout::frmtotalTop,
+                            {.name = "lblattempted", .box = layout::counterLabel}, &lblattempted);
+    TwipsBox remainingBox = layout::counterLabel;
+    remainingBox.width = layout::lblremainingWidth;
+    frmremaining = counterFrame(
+        "frmremaining", tr("Remaining"), layout::frmremainingTop,
+        {.name = "lblremaining", .box = remainingBox, .points = m_design.remainingPoints},
+        &lblremaining);
 
-    const QFont bold975 = programFont(9.75, true);
-    frmTime = placeControl<CaptionedFrame>(m_client, "frmTime", ::twipsRect(4320, 3240, 2295, 615));
-    frmTime->setFont(bold975);
+    frmTime = place<CaptionedFrame>(m_client, layout::frmTime);
     frmTime->setTitle(tr("Time"));
-    lblTime = placeLabel(frmTime, "lblTime", ::twipsRect(120, 240, 2055, 255), bold975);
+    lblTime = placeLabel(frmTime, layout::lblTime, {});
     write(lblTime, QString::fromLatin1(clockStartText));
 
-    cmdagain = placeControl<QPushButton>(m_client, "cmdagain",
-                                         ::twipsRect(4920, 4200, m_design.buttonWidth, 735));
-    cmdagain->setFont(bold975);
+    auto placeButton = [&](const char* name, int top) {
+        return place<QPushButton>(m_client, {.name = name,
+                                             .box = {.left = layout::buttonLeft,
+                                                     .top = top,
+                                                     .width = m_design.buttonWidth,
+                                                     .height = layout::buttonHeight}});
+    };
+    cmdagain = placeButton("cmdagain", layout::cmdagainTop);
     cmdagain->setText(tr("Play Again"));
-    cmdmenu = placeControl<QPushButton>(m_client, "cmdmenu",
-                                        ::twipsRect(4920, 5160, m_design.buttonWidth, 735));
-    cmdmenu->setFont(bold975);
+    cmdmenu = placeButton("cmdmenu", layout::cmdmenuTop);
     cmdmenu->setText(tr("Menu"));
-    // Below the client area: never seen, but Enter in the answer box presses it.
-    cmdEnter = placeControl<QPushButton>(m_client, "cmdEnter", ::twipsRect(1800, 7200, 2055, 495));
+    // Never seen, but Enter in the answer box presses it; it keeps the system's font.
+    cmdEnter = place<QPushButton>(m_client, layout::cmdEnter);
     cmdEnter->setText(QStringLiteral("Command1"));
     // A focused button takes Enter itself, as Play Again must once a run is finished.
     for (QPushButton* button : {cmdagain, cmdmenu, cmdEnter})
@@ -200,41 +183,40 @@ void DrillWindow::write(QLabel* label, const QString& text)
 }
 
 QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, int top,
-                                     const CounterLabel& counter)
+                                     const Placement& counter, QLabel** label)
 {
-    const QFont bold975 = programFont(9.75, true);
-    auto* frame = placeControl<CaptionedFrame>(m_client, name, ::twipsRect(4920, top, 1335, 615));
-    frame->setFont(bold975);
+    TwipsBox box = drillLayout::counterFrame;
+    box.top = top;
+    auto* frame = place<CaptionedFrame>(m_client, {.name = name, .box = box});
     frame->setTitle(caption);
-    *counter.label = placeLabel(frame, counter.name, ::twipsRect(240, 240, counter.width, 255),
-                                programFont(counter.points, true));
+    *label = placeLabel(frame, counter, {});
     return frame;
+}
+
+QLabel* DrillWindow::placeFace(const char* name, const QPixmap& picture)
+{
+    auto* face = new QLabel(m_client);
+    face->setObjectName(QLatin1String(name));
+    face->setGeometry(
+        QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(drillLayout::faceTop)),
+              picture.size()));
+    face->setPixmap(picture);
+    return face;
 }
 
 void DrillWindow::buildMenus()
 {
-    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(tr("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuExit = addMenuItem(this, "mnuFile", tr("&File"), "mnuExit", tr("E&xit"));
     connect(mnuExit, &QAction::triggered, this, [this] {
         close();
         emit exitRequested();
     });
-
-    QMenu* mnuPrint = menuBar()->addMenu(tr("&Print"));
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    mnuReport = mnuPrint->addAction(tr(m_design.reportCaption));
-    mnuReport->setObjectName(QStringLiteral("mnuReport"));
-    mnuReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuReport = addMenuItem(this, "mnuPrint", tr("&Print"), "mnuReport", tr(m_design.reportCaption),
+                            QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(mnuReport, &QAction::triggered, this,
             [this] { emit reportRequested(lblTime->text()); });
-
-    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = mnuHelp->addAction(tr("&About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuAbout->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuAbout = addMenuItem(this, "mnuHelp", tr("&Help"), "mnuAbout", tr("&About"),
+                           QKeySequence(Qt::Key_F1));
     connect(mnuAbout, &QAction::triggered, this, &DrillWindow::aboutRequested);
 }
 

@@ -3,6 +3,7 @@
 #include "drill/drilldesign.h"
 #include "model/drillstate.h"
 #include "model/exercisesettings.h"
+#include "widgets/placement.h"
 
 #include <QMainWindow>
 
@@ -49,16 +50,10 @@ private:
     void buildMenus();
     void nameForScreenReaders();
     void write(QLabel* label, const QString& text);
-    // The label inside a counter's frame.
-    struct CounterLabel
-    {
-        const char* name;
-        QLabel** label;
-        int width;
-        double points;
-    };
+    // A counter's frame in the column of counters, and the label inside it.
     QGroupBox* counterFrame(const char* name, const QString& caption, int top,
-                            const CounterLabel& counter);
+                            const Placement& counter, QLabel** label);
+    QLabel* placeFace(const char* name, const QPixmap& picture);
     void load();
     void applyScheme(const ColorScheme& scheme);
     void resetRun();

@@ -4,10 +4,11 @@
 #include "platform/localenumerictext.h"
 #include "platform/messageboxes.h"
 #include "setup/schemechoice.h"
+#include "setup/setuplayout.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
+#include "widgets/menus.h"
 #include "widgets/pictures.h"
-#include "widgets/placement.h"
 #include "widgets/twips.h"
 #include "widgets/widgetcolors.h"
 
@@ -23,28 +24,32 @@
 
 namespace {
 
-template <typename Control>
-Control* place(QWidget* parent, const char* name, QRect geometry, const QFont& font)
+QLabel* placeCaption(QWidget* parent, const Placement& placement, const QString& caption)
 {
-    auto* control = placeControl<Control>(parent, name, geometry);
-    control->setFont(font);
-    return control;
+    return placeLabel(parent, placement, caption, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QLabel* placeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+QLineEdit* placeBox(QWidget* parent, const Placement& placement)
 {
-    auto* label = place<QLabel>(parent, name, geometry, programFont(9.75, true));
-    label->setText(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* placeBox(QWidget* parent, const char* name, QRect geometry, const QFont& font)
-{
-    auto* box = place<QLineEdit>(parent, name, geometry, font);
+    auto* box = place<QLineEdit>(parent, placement);
     box->setFrame(false);
     box->setTextMargins(0, 0, 0, 0);
     return box;
+}
+
+template <typename Control>
+Control* placeCaptioned(QWidget* parent, const Placement& placement, const QString& caption)
+{
+    auto* control = place<Control>(parent, placement);
+    control->setTitle(caption);
+    return control;
+}
+
+QRadioButton* placeOption(QWidget* parent, const Placement& placement, const QString& caption)
+{
+    auto* option = place<QRadioButton>(parent, placement);
+    option->setText(caption);
+    return option;
 }
 
 } // namespace
@@ -72,58 +77,36 @@ SetupWindow::SetupWindow(MessageBoxes& messages, RandomSource& random, ColorDial
 
 void SetupWindow::buildControls()
 {
-    m_client = addClientArea(this, twipsSize(6720, 6030));
+    namespace layout = setupLayout;
+    m_client = addClientArea(this, twipsSize(layout::clientWidth, layout::clientHeight));
 
-    const QFont bold975 = programFont(9.75, true);
-    lblname = placeLabel(m_client, "lblname", tr("Enter Name:"), twipsRect(360, 360, 1575, 255));
-    txtname = place<QLineEdit>(m_client, "txtname", twipsRect(2040, 315, 3015, 420),
-                               programFont(12, false));
+    lblname = placeCaption(m_client, layout::lblname, tr("Enter Name:"));
+    txtname = place<QLineEdit>(m_client, layout::txtname);
 
-    frmchoice =
-        place<CaptionedFrame>(m_client, "frmchoice", twipsRect(240, 1080, 6255, 615), bold975);
-    frmchoice->setTitle(tr("Choose One"));
-    optAdd = place<QRadioButton>(frmchoice, "optAdd", twipsRect(120, 240, 1215, 255), bold975);
-    optAdd->setText(tr("Addition"));
-    optsub = place<QRadioButton>(frmchoice, "optsub", twipsRect(1440, 240, 1695, 255), bold975);
-    optsub->setText(tr("Subtraction"));
-    optmultiply =
-        place<QRadioButton>(frmchoice, "optmultiply", twipsRect(3120, 240, 1815, 255), bold975);
-    optmultiply->setText(tr("Multiplication"));
-    optdivide =
-        place<QRadioButton>(frmchoice, "optdivide", twipsRect(4920, 240, 1215, 255), bold975);
-    optdivide->setText(tr("Division"));
+    frmchoice = placeCaptioned<CaptionedFrame>(m_client, layout::frmchoice, tr("Choose One"));
+    optAdd = placeOption(frmchoice, layout::optAdd, tr("Addition"));
+    optsub = placeOption(frmchoice, layout::optsub, tr("Subtraction"));
+    optmultiply = placeOption(frmchoice, layout::optmultiply, tr("Multiplication"));
+    optdivide = placeOption(frmchoice, layout::optdivide, tr("Division"));
 
     lblnumberofproblems =
-        placeLabel(m_client, "lblnumberofproblems", tr("Enter number of problems:"),
-                   twipsRect(480, 2160, 2775, 375));
-    txtnumberofproblems =
-        placeBox(m_client, "txtnumberofproblems", twipsRect(3360, 2160, 615, 240), bold975);
+        placeCaption(m_client, layout::lblnumberofproblems, tr("Enter number of problems:"));
+    txtnumberofproblems = placeBox(m_client, layout::txtnumberofproblems);
     txtnumberofproblems->setMaxLength(4);
 
-    frmfirst =
-        place<CaptionedFrame>(m_client, "frmfirst", twipsRect(480, 2880, 2775, 1815), bold975);
-    frmfirst->setTitle(tr("Top Number"));
-    lblfirstlower =
-        placeLabel(frmfirst, "lblfirstlower", tr("Lowest Value"), twipsRect(120, 600, 1335, 255));
-    txtfirstlower = placeBox(frmfirst, "txtfirstlower", twipsRect(1560, 600, 650, 240),
-                             programFont(8.25, true));
-    lblfirstupper =
-        placeLabel(frmfirst, "lblfirstupper", tr("Highest Value"), twipsRect(120, 1200, 1335, 255));
-    txtfirstupper = placeBox(frmfirst, "txtfirstupper", twipsRect(1560, 1200, 650, 240),
-                             programFont(8.25, true));
+    frmfirst = placeCaptioned<CaptionedFrame>(m_client, layout::frmfirst, tr("Top Number"));
+    lblfirstlower = placeCaption(frmfirst, layout::lblfirstlower, tr("Lowest Value"));
+    txtfirstlower = placeBox(frmfirst, layout::txtfirstlower);
+    lblfirstupper = placeCaption(frmfirst, layout::lblfirstupper, tr("Highest Value"));
+    txtfirstupper = placeBox(frmfirst, layout::txtfirstupper);
 
-    frmsecond =
-        place<CaptionedFrame>(m_client, "frmsecond", twipsRect(3480, 2880, 2775, 1815), bold975);
-    frmsecond->setTitle(tr("Bottom Number"));
-    lblsecondlower =
-        placeLabel(frmsecond, "lblsecondlower", tr("Lowest Value"), twipsRect(120, 600, 1335, 255));
-    txtsecondlower = placeBox(frmsecond, "txtsecondlower", twipsRect(1560, 600, 615, 240), bold975);
-    lblsecondupper = placeLabel(frmsecond, "lblsecondupper", tr("Highest Value"),
-                                twipsRect(120, 1200, 1335, 255));
-    txtsecondupper =
-        placeBox(frmsecond, "txtsecondupper", twipsRect(1560, 1200, 615, 240), bold975);
+    frmsecond = placeCaptioned<CaptionedFrame>(m_client, layout::frmsecond, tr("Bottom Number"));
+    lblsecondlower = placeCaption(frmsecond, layout::lblsecondlower, tr("Lowest Value"));
+    txtsecondlower = placeBox(frmsecond, layout::txtsecondlower);
+    lblsecondupper = placeCaption(frmsecond, layout::lblsecondupper, tr("Highest Value"));
+    txtsecondupper = placeBox(frmsecond, layout::txtsecondupper);
 
-    cmdBegin = place<QPushButton>(m_client, "cmdBegin", twipsRect(2640, 5160, 1455, 495), bold975);
+    cmdBegin = place<QPushButton>(m_client, layout::cmdBegin);
     cmdBegin->setText(tr("Begin"));
     cmdBegin->setDefault(true);
 
@@ -161,24 +144,13 @@ void SetupWindow::buildControls()
 
 void SetupWindow::buildMenus()
 {
-    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(tr("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuExit = addMenuItem(this, "mnuFile", tr("&File"), "mnuExit", tr("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* mnuColor = menuBar()->addMenu(tr("&Color"));
-    mnuColor->setObjectName(QStringLiteral("mnuColor"));
-    mnuChgcolor = mnuColor->addAction(tr("C&hange Color"));
-    mnuChgcolor->setObjectName(QStringLiteral("mnuChgcolor"));
-    mnuChgcolor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuChgcolor = addMenuItem(this, "mnuColor", tr("&Color"), "mnuChgcolor", tr("C&hange Color"),
+                              QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(mnuChgcolor, &QAction::triggered, this, &SetupWindow::changeColor);
-
-    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = mnuHelp->addAction(tr("&About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuAbout->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuAbout = addMenuItem(this, "mnuHelp", tr("&Help"), "mnuAbout", tr("&About"),
+                           QKeySequence(Qt::Key_F1));
     connect(mnuAbout, &QAction::triggered, this, &SetupWindow::aboutRequested);
 }
 

@@ -1,16 +1,47 @@
 #pragma once
 
+#include "model/twipsbox.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
+
+#include <QLabel>
 #include <QMainWindow>
-#include <QRect>
 #include <QString>
 
-// A control of the given kind, named and placed as the design has it.
-template <typename Control> Control* placeControl(QWidget* parent, const char* name, QRect geometry)
+// One control of a window's design: its object name, its place and its font.
+struct Placement
+{
+    const char* name = "";
+    TwipsBox box;
+    // 0 keeps the system's font.
+    double points = 9.75;
+    bool bold = true;
+};
+
+inline QRect twipsRect(const TwipsBox& box)
+{
+    return twipsRect(box.left, box.top, box.width, box.height);
+}
+
+// A control of the given kind, named, placed and lettered as the design has it.
+template <typename Control> Control* place(QWidget* parent, const Placement& placement)
 {
     auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
+    control->setObjectName(QLatin1String(placement.name));
+    control->setGeometry(twipsRect(placement.box));
+    if (placement.points > 0)
+        control->setFont(programFont(placement.points, placement.bold));
     return control;
+}
+
+// A label with its text and alignment.
+inline QLabel* placeLabel(QWidget* parent, const Placement& placement, const QString& text,
+                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto* label = place<QLabel>(parent, placement);
+    label->setText(text);
+    label->setAlignment(alignment);
+    return label;
 }
 
 // The window's client area, of a fixed size, below its menu bar.

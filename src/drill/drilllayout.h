@@ -1,0 +1,72 @@
+#pragma once
+
+#include "widgets/placement.h"
+
+// Where the drill windows' shared controls stand, in twips: moving one is one edit here.
+// What differs between the four windows (the sign, the comment and congratulation boxes, the
+// button width) is in their design table.
+namespace drillLayout {
+
+inline constexpr int clientWidth = 6720;
+inline constexpr int clientHeight = 6030;
+
+inline constexpr double numberPoints = 24;
+inline constexpr Placement lblFirstnumber{
+    .name = "lblFirstnumber",
+    .box = {.left = 2640, .top = 600, .width = 1455, .height = 735},
+    .points = numberPoints};
+inline constexpr Placement lblSecondnumber{
+    .name = "lblSecondnumber",
+    .box = {.left = 2640, .top = 1320, .width = 1455, .height = 615},
+    .points = numberPoints};
+// The division sign's dots, above and below its dash.
+inline constexpr Placement Label1{.name = "Label1",
+                                  .box = {.left = 2400, .top = 1080, .width = 135, .height = 495},
+                                  .points = numberPoints,
+                                  .bold = false};
+inline constexpr Placement Label2{.name = "Label2",
+                                  .box = {.left = 2400, .top = 1440, .width = 135, .height = 555},
+                                  .points = numberPoints,
+                                  .bold = false};
+// The rule under the bottom number, from one x to the other at one y.
+inline constexpr int lineLeft = 2640;
+inline constexpr int lineRight = 4080;
+inline constexpr int lineTop = 1920;
+
+inline constexpr Placement Label4{.name = "Label4",
+                                  .box = {.left = 840, .top = 2160, .width = 1455, .height = 375},
+                                  .points = 13.5};
+inline constexpr Placement txtanswer{
+    .name = "txtanswer",
+    .box = {.left = 2640, .top = 2040, .width = 1455, .height = 675},
+    .points = numberPoints};
+// The faces stand at the window's own left, at this height, at their pictures' size.
+inline constexpr int faceTop = 480;
+inline constexpr double commentPoints = 13.5;
+inline constexpr double congratsPoints = 12;
+
+// The four counters' frames stand in one column; the label inside each is placed alike.
+inline constexpr TwipsBox counterFrame{.left = 4920, .top = 0, .width = 1335, .height = 615};
+inline constexpr int frmrightTop = 360;
+inline constexpr int frmwrongTop = 1080;
+inline constexpr int frmtotalTop = 1800;
+inline constexpr int frmremainingTop = 2520;
+inline constexpr TwipsBox counterLabel{.left = 240, .top = 240, .width = 615, .height = 255};
+inline constexpr int lblremainingWidth = 735;
+
+inline constexpr Placement frmTime{
+    .name = "frmTime", .box = {.left = 4320, .top = 3240, .width = 2295, .height = 615}};
+inline constexpr Placement lblTime{.name = "lblTime",
+                                   .box = {.left = 120, .top = 240, .width = 2055, .height = 255}};
+
+inline constexpr int buttonLeft = 4920;
+inline constexpr int cmdagainTop = 4200;
+inline constexpr int cmdmenuTop = 5160;
+inline constexpr int buttonHeight = 735;
+// Below the client area: never seen. It keeps the system's font.
+inline constexpr Placement cmdEnter{
+    .name = "cmdEnter",
+    .box = {.left = 1800, .top = 7200, .width = 2055, .height = 495},
+    .points = 0};
+
+} // namespace drillLayout

@@ -46,6 +46,7 @@ bench: deps
 	cmake --preset bench
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/bench_generators
+	./build-bench/bench/answer_memory
 	bench/startup build-bench/src/drillmate build-bench/bench/minimal_window
 
 # A Debian package in build/, installable with apt-get install ./build/drillmate_1.00_amd64.deb

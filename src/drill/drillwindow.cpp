@@ -6,6 +6,7 @@
 #include "platform/localenumerictext.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
+#include "widgets/lockedtext.h"
 #include "widgets/menus.h"
 #include "widgets/pictures.h"
 #include "widgets/twips.h"
@@ -77,6 +78,7 @@ void DrillWindow::buildControls()
     Label4 = placeLabel(m_client, layout::Label4, tr("Answer:"), right);
     txtanswer = place<QLineEdit>(m_client, layout::txtanswer);
     txtanswer->setAlignment(Qt::AlignRight);
+    keepTextWhileReadOnly(txtanswer);
 
     imgsmile = placeFace("imgsmile", smileFace());
     imgsad = placeFace("imgsad", sadFace());
@@ -285,24 +287,34 @@ void DrillWindow::Compute_Random()
 
 void DrillWindow::checkAnswer()
 {
+    // A finished run, or one with no problem to answer, takes no answer by any path: the
+    // hidden check button can still be pressed through the accessibility interface.
+    if (txtanswer->isReadOnly())
+        return;
     const std::string typed = txtanswer->text().toStdString();
     const Judgement judgement =
         judgeAnswer(typed, m_settings, m_design.operatorText, localeNumericText());
     write(lblcomment, text(judgement.comment));
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {
-        txtanswer->clear();
+        clearAnswer();
         return;
     }
     const bool right = judgement.verdict == Judgement::Verdict::Right;
     imgsmile->setVisible(right);
     imgsad->setVisible(!right);
     countJudgement(m_state, judgement);
-    txtanswer->clear();
+    clearAnswer();
     showCounts();
     if (runFinished(m_state, m_settings.Numberofproblems))
         finishRun();
     else
         Compute_Random();
+}
+
+// Empty, and with nothing to undo: clear() would keep every answer in the box's undo history.
+void DrillWindow::clearAnswer()
+{
+    txtanswer->setText(QString());
 }
 
 void DrillWindow::showCounts()

@@ -59,6 +59,7 @@ private:
     void resetRun();
     void Compute_Random();
     void checkAnswer();
+    void clearAnswer();
     void finishRun();
     void playAgain();
     void showCounts();

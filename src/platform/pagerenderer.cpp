@@ -1,10 +1,12 @@
 #include "platform/pagerenderer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, float points)
 {
@@ -32,16 +34,24 @@ bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, 
 std::optional<QString> writePdf(const QString& path, const std::vector<PrintLine>& lines,
                                 float points, const std::optional<QPageLayout>& layout)
 {
+    // Drawn in memory first: a PDF writer says nothing of why a file could not be written,
+    // a saved file does.
+    QByteArray page;
     {
-        QPdfWriter writer(path);
+        QBuffer buffer(&page);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Drillmate"));
         writer.setTitle(QCoreApplication::translate("Report", "Drillmate results report"));
         if (layout)
             writer.setPageLayout(*layout);
         if (!renderPage(writer, lines, points))
-            return QCoreApplication::translate("Report", "%1 could not be written.").arg(path);
+            return QCoreApplication::translate("Report", "The page could not be drawn.");
     }
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
-        return QCoreApplication::translate("Report", "%1 could not be written.").arg(path);
+    // Written whole or not at all: a full disc leaves no half a file behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size() || !file.commit())
+        return QCoreApplication::translate("Report", "%1 could not be written: %2.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     return std::nullopt;
 }

@@ -10,11 +10,18 @@ struct PrintResult
     enum class Status
     {
         Printed,
+        // No print server answers.
+        NoPrintSystem,
+        // The print system knows no printer at all.
         NoPrinter,
+        // It knows printers, but none is the default one.
+        NoDefaultPrinter,
+        // The default printer is stopped, takes no jobs or refused this one.
         Failed
     };
     Status status = Status::Printed;
-    // The printer's name once printed; the reason when it failed.
+    // The printer's name once printed; the reason, in the print system's words where it gives
+    // one, when it failed.
     QString detail;
 };
 

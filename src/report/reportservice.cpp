@@ -46,30 +46,52 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
         m_printer.printLine(line);
     const PrintResult result = m_printer.endDocument();
 
-    switch (result.status) {
-    case PrintResult::Status::Printed:
+    if (result.status == PrintResult::Status::Printed)
         return;
-    case PrintResult::Status::Failed:
-        m_messages.inform(owner, tr("The report could not be printed.\n%1").arg(result.detail));
-        return;
-    case PrintResult::Status::NoPrinter:
-        break;
-    }
-
-    // With no printer the report is not lost: it can be kept as a PDF file instead.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Whatever kept it from the printer, the report is not lost: it can be kept as a PDF.
+    const QString fault = faultText(result);
     const QString path =
-        m_saveDialog.askPdfPath(owner, proposedPdfPath(folder, settings.Username, today));
+        m_saveDialog.askPdfPath(owner, proposedPdfPath(reportFolder(), settings.Username, today));
+    const bool noPrinter = result.status == PrintResult::Status::NoPrinter;
     if (path.isEmpty()) {
-        m_messages.inform(owner, tr("There is no printer, and the report was not saved."));
+        m_messages.inform(owner, noPrinter
+                                     ? tr("There is no printer, and the report was not saved.")
+                                     : fault + QLatin1Char('\n') + tr("The report was not saved."));
         return;
     }
     if (const auto error = writePdf(path, lines, reportPoints)) {
         m_messages.inform(owner, tr("The report could not be saved.\n%1").arg(*error));
         return;
     }
-    m_messages.inform(owner, tr("There is no printer, so the report was saved as %1.")
-                                 .arg(QDir::toNativeSeparators(path)));
+    const QString shown = QDir::toNativeSeparators(path);
+    m_messages.inform(
+        owner, noPrinter ? tr("There is no printer, so the report was saved as %1.").arg(shown)
+                         : fault + QLatin1Char('\n') +
+                               tr("The report was saved as %1 instead.").arg(shown));
+}
+
+QString ReportService::faultText(const PrintResult& result)
+{
+    switch (result.status) {
+    case PrintResult::Status::NoPrintSystem:
+        return tr("The report could not be printed: the print system is not running.");
+    case PrintResult::Status::NoDefaultPrinter:
+        return tr("The report could not be printed: no printer is set as the default one.");
+    case PrintResult::Status::Failed:
+        return tr("The report could not be printed.\n%1").arg(result.detail);
+    case PrintResult::Status::NoPrinter:
+    case PrintResult::Status::Printed:
+        break;
+    }
+    return {};
+}
+
+QString ReportService::reportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return QDir(documents).absolutePath();
+    return QDir(QDir::homePath()).absolutePath();
 }
 
 QString ReportService::proposedPdfPath(const QString& folder, const std::string& username,
@@ -84,9 +106,24 @@ QString ReportService::proposedPdfPath(const QString& folder, const std::string&
             name += c;
     }
     name = name.simplified();
-    QString file = QStringLiteral("Drillmate report");
-    if (!name.isEmpty())
-        file += QLatin1Char(' ') + name;
-    file += QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
-    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(file);
+    const QString prefix = QStringLiteral("Drillmate report");
+    const QString suffix = QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
+    // Every file system takes a name of 100 characters that fits in 255 bytes; a long name
+    // loses whole characters from its end, never half of one.
+    const auto fits = [&](const QString& candidate) {
+        const QString file = prefix + QLatin1Char(' ') + candidate + suffix;
+        return file.toUcs4().size() <= maxFileNameCharacters &&
+               file.toUtf8().size() <= maxFileNameBytes;
+    };
+    QList<uint> characters = name.toUcs4();
+    while (!characters.isEmpty() &&
+           !fits(QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                                   characters.size())))
+        characters.removeLast();
+    name = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             characters.size())
+               .trimmed();
+    const QString file =
+        name.isEmpty() ? prefix + suffix : prefix + QLatin1Char(' ') + name + suffix;
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder).absoluteFilePath(file);
 }

@@ -10,6 +10,7 @@ class Calendar;
 class MessageBoxes;
 class QWidget;
 class ReportPrinter;
+struct PrintResult;
 class SaveDialog;
 
 // Prints the results report of a drill window, or says why it did not.
@@ -22,11 +23,18 @@ public:
     void print(QWidget* owner, const ExerciseSettings& settings, const DrillState& state,
                const QString& timeLabel, const char* subject);
 
-    // Where a report is proposed to be saved: the documents folder, the name and the date.
+    // Where a report is proposed to be saved: the folder, the name and the date.
     static QString proposedPdfPath(const QString& folder, const std::string& username,
                                    const QDate& date);
+    // The documents folder where it exists, else the home folder; always absolute.
+    static QString reportFolder();
+
+    static constexpr int maxFileNameCharacters = 100;
+    static constexpr int maxFileNameBytes = 255;
 
 private:
+    static QString faultText(const PrintResult& result);
+
     MessageBoxes& m_messages;
     ReportPrinter& m_printer;
     SaveDialog& m_saveDialog;

@@ -7,7 +7,9 @@
 #include "setup/setuplayout.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
+#include "widgets/lockedtext.h"
 #include "widgets/menus.h"
+#include "widgets/optionbutton.h"
 #include "widgets/pictures.h"
 #include "widgets/twips.h"
 #include "widgets/widgetcolors.h"
@@ -47,7 +49,7 @@ Control* placeCaptioned(QWidget* parent, const Placement& placement, const QStri
 
 QRadioButton* placeOption(QWidget* parent, const Placement& placement, const QString& caption)
 {
-    auto* option = place<QRadioButton>(parent, placement);
+    auto* option = place<OptionButton>(parent, placement);
     option->setText(caption);
     return option;
 }
@@ -118,8 +120,10 @@ void SetupWindow::buildControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     for (QLineEdit* entry : {txtname, txtnumberofproblems, txtfirstlower, txtfirstupper,
-                             txtsecondlower, txtsecondupper})
+                             txtsecondlower, txtsecondupper}) {
         entry->installEventFilter(this);
+        keepTextWhileReadOnly(entry);
+    }
 
     // A screen reader names each box by its label; the range boxes also by their frame.
     txtname->setAccessibleName(lblname->text());
@@ -136,8 +140,12 @@ void SetupWindow::buildControls()
         {optdivide, Operation::Division},
     }};
     for (const auto& [option, operation] : options) {
-        connect(option, &QRadioButton::clicked, this,
-                [this, operation = operation] { arrangeFrames(operation); });
+        // Toggled, not clicked: the keyboard and the accessibility actions select an option
+        // without a click, and the frames must follow every way.
+        connect(option, &QRadioButton::toggled, this, [this, operation = operation](bool on) {
+            if (on)
+                arrangeFrames(operation);
+        });
     }
     connect(cmdBegin, &QPushButton::clicked, this, &SetupWindow::begin);
 }
@@ -213,6 +221,9 @@ QLineEdit* SetupWindow::box(EntryBox entry) const
 
 void SetupWindow::begin()
 {
+    // While a drill window is open the exercise stays as Begin stored it.
+    if (!isVisible())
+        return;
     const SetupEntries typed = withDivisionCopy(entries());
     txtsecondlower->setText(QString::fromStdString(typed.secondLower));
     txtsecondupper->setText(QString::fromStdString(typed.secondUpper));
@@ -266,6 +277,30 @@ void SetupWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void SetupWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        lockControls(false);
+    QMainWindow::showEvent(event);
+}
+
+void SetupWindow::hideEvent(QHideEvent* event)
+{
+    // Hidden for a drill window, not minimised: nothing may change the entries meanwhile,
+    // not even an accessibility tool, which reaches hidden controls too.
+    if (!event->spontaneous())
+        lockControls(true);
+    QMainWindow::hideEvent(event);
+}
+
+void SetupWindow::lockControls(bool locked)
+{
+    m_client->setEnabled(!locked);
+    for (QLineEdit* entry : {txtname, txtnumberofproblems, txtfirstlower, txtfirstupper,
+                             txtsecondlower, txtsecondupper})
+        entry->setReadOnly(locked);
 }
 
 void SetupWindow::changeEvent(QEvent* event)

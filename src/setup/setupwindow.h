@@ -38,12 +38,15 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
     void arrangeFrames(Operation operation);
+    void lockControls(bool locked);
     void begin();
     void changeColor();
     SetupEntries entries() const;

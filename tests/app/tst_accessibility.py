@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """A whole exercise through AT-SPI alone, as a learner with a screen reader does it: fill in
 the setup window, choose an operation, press Begin, read each problem, type the answer, and
-read the counters and the congratulation.
+read the counters and the congratulation. On the way: an operation chosen by the toggle action
+arranges the frames as a click does, and neither the finished run nor the hidden setup window
+takes anything.
 
     tst_accessibility.py PROGRAM
 
@@ -50,8 +52,34 @@ def press(node):
     raise AssertionError("no press action on " + node.name)
 
 
+def toggle(node):
+    """The action switch access and screen readers run to choose an option."""
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index).lower() == "toggle":
+            action.doAction(index)
+            return
+    press(node)
+
+
+def try_actions(node):
+    """Runs every press, click or toggle action the control offers; a disabled one offers none."""
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index).lower() in ("press", "click", "toggle"):
+            action.doAction(index)
+
+
 def type_into(root, name, text):
     find(root, name, "text").queryEditableText().setTextContents(text)
+
+
+def text_of(root, name):
+    return find(root, name, "text").queryText().getText(0, -1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def read(root, name):
@@ -76,6 +104,15 @@ def main():
         app = wait_for("the Drillmate application", application)
         setup = find(app, "Drillmate", "frame")
         type_into(setup, "Enter Name:", "ann")
+        type_into(setup, "Top Number, Lowest Value", "500")
+        toggle(find(setup, "Division", "radio button"))
+        lowest = find(setup, "Top Number, Lowest Value", "text")
+        wait_for("Division's frames", lambda: True if not showing(lowest) else None, 5)
+        expect("Division's lowest value", text_of(setup, "Top Number, Lowest Value"), "1")
+        expect("Division's bottom boxes shown",
+               showing(find(setup, "Bottom Number, Highest Value", "text")), False)
+        expect("Division's highest value shown",
+               showing(find(setup, "Top Number, Highest Value", "text")), True)
         press(find(setup, "Addition", "radio button"))
         type_into(setup, "Enter number of problems:", "2")
         type_into(setup, "Top Number, Lowest Value", "1")
@@ -101,6 +138,27 @@ def main():
         expect("congratulation", read(drill, "Congratulations"),
                "Congratulations ANN\r\nYou have 2 right out of 2 problems")
         find(drill, "Smiling face: right", "image")
+
+        # The finished run takes no answer, typed or checked.
+        type_into(drill, "Answer", "7")
+        press(find(drill, "Check the answer", "push button"))
+        time.sleep(0.5)
+        expect("answer box after the finish", text_of(drill, "Answer"), "")
+        expect("attempted after the finish", read(drill, "Attempted"), "2")
+        expect("remaining after the finish", read(drill, "Remaining"), "0")
+
+        # The hidden setup window takes nothing while the drill window is open.
+        type_into(setup, "Enter Name:", "bob")
+        type_into(setup, "Top Number, Highest Value", "90")
+        try_actions(find(setup, "Subtraction", "radio button"))
+        try_actions(find(setup, "Begin", "push button"))
+        time.sleep(0.5)
+        expect("hidden name", text_of(setup, "Enter Name:"), "ann")
+        expect("hidden highest value", text_of(setup, "Top Number, Highest Value"), "9")
+        expect("hidden choice",
+               find(setup, "Subtraction", "radio button").getState().contains(
+                   pyatspi.STATE_CHECKED), False)
+        expect("the run after the hidden Begin", read(drill, "Attempted"), "2")
     finally:
         process.terminate()
         process.wait(10)

@@ -4,6 +4,8 @@
 #include "metatypes.h"
 #include "setup/schemechoice.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -30,6 +32,8 @@ private slots:
     void takesTheSchemeInForce();
     void wholeRun();
     void oneWrongAnswerFinishes();
+    void finishedRunTakesNothing();
+    void answersLeaveNothingToUndo();
     void zeroProblemsRunOn();
     void playAgainMidRun();
     void playAgainByEnterAfterTheFinish();
@@ -228,6 +232,50 @@ void tst_DrillWindow::oneWrongAnswerFinishes()
     answer(QString::number(settings.Answer + 1));
     QCOMPARE(text("lblcongrats"),
              QStringLiteral("Congratulations ANN\r\nYou have 0 right out of 1 problems"));
+}
+
+void tst_DrillWindow::finishedRunTakesNothing()
+{
+    open(Operation::Subtraction, 1);
+    answer(rightAnswer());
+    const DrillState finished = window->state();
+    const QString comment = text("lblcomment");
+
+    // What a screen reader or switch access can still reach: the locked box's text, and the
+    // hidden check button's press action.
+    auto* box = find<QLineEdit>("txtanswer");
+    QAccessibleInterface* boxAccess = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(boxAccess);
+    boxAccess->setText(QAccessible::Value, QStringLiteral("7"));
+    box->setText(QStringLiteral("7"));
+    QAccessibleInterface* check =
+        QAccessible::queryAccessibleInterface(find<QPushButton>("cmdEnter"));
+    QVERIFY(check && check->actionInterface());
+    check->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    find<QPushButton>("cmdEnter")->click();
+
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(window->state().Totaltried, finished.Totaltried);
+    QCOMPARE(window->state().Remaining, 0);
+    QCOMPARE(text("lblattempted"), QStringLiteral("1"));
+    QCOMPARE(text("lblcomment"), comment);
+
+    // Play Again opens the box to answers once more.
+    QTest::mouseClick(find<QPushButton>("cmdagain"), Qt::LeftButton);
+    answer(rightAnswer());
+    QCOMPARE(window->state().Totaltried, 1);
+}
+
+void tst_DrillWindow::answersLeaveNothingToUndo()
+{
+    open(Operation::Multiplication, 5);
+    answer(rightAnswer());
+    answer(QStringLiteral("12345"));
+    answer(QStringLiteral("not a number"));
+    auto* box = find<QLineEdit>("txtanswer");
+    QVERIFY(!box->isUndoAvailable());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(box->text().isEmpty());
 }
 
 void tst_DrillWindow::zeroProblemsRunOn()

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <cups/cups.h>
 
 namespace {
 
@@ -40,13 +41,28 @@ class tst_RealPrint : public QObject
 private slots:
     void init();
     void finishedExerciseComesOutAsOnePage();
-    void stoppedQueueIsReported();
+    void faultsAreTold_data();
+    void faultsAreTold();
+    void noPrintSystemIsTold();
 
 private:
     void printReport();
 
     FakeMessageBoxes messages;
+    FakeSaveDialog saveDialog;
 };
+
+namespace {
+
+// Runs one lpadmin-style command against the test server; false when it failed.
+bool command(const QString& line)
+{
+    QStringList words = QProcess::splitCommand(line);
+    const QString program = words.takeFirst();
+    return QProcess::execute(program, words) == 0;
+}
+
+} // namespace
 
 void tst_RealPrint::init()
 {
@@ -57,6 +73,7 @@ void tst_RealPrint::init()
     if (unavailable.open(QIODevice::ReadOnly))
         QSKIP(qPrintable(QString::fromUtf8(unavailable.readAll()).trimmed()));
     messages.shown.clear();
+    saveDialog = FakeSaveDialog{};
     // The page's decimals follow the locale; this test reads them in US English.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
@@ -64,7 +81,6 @@ void tst_RealPrint::init()
 void tst_RealPrint::printReport()
 {
     SystemPrinter printer;
-    FakeSaveDialog saveDialog;
     FixedCalendar calendar;
     ReportService service(messages, printer, saveDialog, calendar);
     ExerciseSettings settings;
@@ -80,7 +96,6 @@ void tst_RealPrint::printReport()
     state.Totalwrong = 1;
     state.Attempts = 2;
     service.print(nullptr, settings, state, QStringLiteral("0hrs:1min:5sec"), "Subject: Addition");
-    QCOMPARE(saveDialog.openings, 0);
 }
 
 void tst_RealPrint::finishedExerciseComesOutAsOnePage()
@@ -88,6 +103,7 @@ void tst_RealPrint::finishedExerciseComesOutAsOnePage()
     QFile::remove(printedPage());
     printReport();
     QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    QCOMPARE(saveDialog.openings, 0);
 
     // The file appears when the job starts and is whole once the job has completed.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -117,15 +133,57 @@ void tst_RealPrint::finishedExerciseComesOutAsOnePage()
     }
 }
 
-void tst_RealPrint::stoppedQueueIsReported()
+void tst_RealPrint::faultsAreTold_data()
 {
-    QCOMPARE(QProcess::execute(QStringLiteral("cupsdisable"), {QLatin1String(queue)}), 0);
+    const QString device = QStringLiteral("drillmate-file:%1/printed/page.pdf").arg(serverFolder());
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("stopped, with the reason")
+        << QStringList{"cupsdisable -r \"Out of paper\" DrillmatePDF"}
+        << QStringList{"cupsenable DrillmatePDF"}
+        << "The report could not be printed.\nThe printer DrillmatePDF is stopped. The print "
+           "system says: Out of paper\nThe report was not saved.";
+    QTest::addRow("not accepting jobs, with the reason")
+        << QStringList{"cupsreject -r \"Closed for the day\" DrillmatePDF"}
+        << QStringList{"cupsaccept DrillmatePDF"}
+        << "The report could not be printed.\nThe printer DrillmatePDF is not accepting jobs. "
+           "The print system says: Closed for the day\nThe report was not saved.";
+    // A printer is left, but the default one is gone.
+    QTest::addRow("printers but no default one")
+        << QStringList{"lpadmin -p Spare -E -v " + device, "lpadmin -x DrillmatePDF"}
+        << QStringList{"lpadmin -p DrillmatePDF -E -v " + device, "lpadmin -d DrillmatePDF",
+                       "lpadmin -x Spare"}
+        << "The report could not be printed: no printer is set as the default one.\n"
+           "The report was not saved.";
+}
+
+void tst_RealPrint::faultsAreTold()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QString, message);
+    for (const QString& line : before)
+        QVERIFY2(command(line), qPrintable(line));
     printReport();
-    QProcess::execute(QStringLiteral("cupsenable"), {QLatin1String(queue)});
+    for (const QString& line : after)
+        QVERIFY2(command(line), qPrintable(line));
     QCOMPARE(messages.shown.size(), 1);
-    QVERIFY2(messages.lastText().startsWith(QStringLiteral("The report could not be printed.\n"
-                                                           "The printer DrillmatePDF is stopped.")),
-             qPrintable(messages.lastText()));
+    QCOMPARE(messages.lastText(), message);
+    // The PDF was offered.
+    QCOMPARE(saveDialog.openings, 1);
+}
+
+void tst_RealPrint::noPrintSystemIsTold()
+{
+    const QByteArray server = cupsServer();
+    cupsSetServer(QFile::encodeName(serverFolder() + QStringLiteral("/nobody-listens.sock")));
+    printReport();
+    cupsSetServer(server.constData());
+    QCOMPARE(messages.lastText(),
+             QStringLiteral("The report could not be printed: the print system is not running.\n"
+                            "The report was not saved."));
+    QCOMPARE(saveDialog.openings, 1);
 }
 
 QTEST_MAIN(tst_RealPrint)

@@ -2,6 +2,7 @@
 #include "report/reportservice.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -29,9 +30,11 @@ private slots:
     void subtractionWindowNamesItsReport();
     void printFaultsAreSaid_data();
     void printFaultsAreSaid();
+    void saveFailureNamesTheReason();
     void noPrinterSavesAPdf();
     void proposedNameKeepsToTheFolder_data();
     void proposedNameKeepsToTheFolder();
+    void reportFolderExists();
 
 private:
     void open(Operation operation, int problems);
@@ -178,31 +181,74 @@ void tst_ReportService::printFaultsAreSaid_data()
 {
     QTest::addColumn<PrintResult::Status>("status");
     QTest::addColumn<QString>("detail");
-    QTest::addColumn<int>("saveDialogs");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("message");
-    QTest::addRow("printer stopped")
-        << PrintResult::Status::Failed << "The printer Office is stopped." << 0
-        << "The report could not be printed.\nThe printer Office is stopped.";
-    QTest::addRow("no printer, no file chosen")
-        << PrintResult::Status::NoPrinter << "" << 1
-        << "There is no printer, and the report was not saved.";
+    const QString stopped = QStringLiteral("The printer Office is stopped. The print system says: "
+                                           "Out of paper");
+    QTest::addRow("no print system, not saved")
+        << PrintResult::Status::NoPrintSystem << "" << false
+        << "The report could not be printed: the print system is not running.\n"
+           "The report was not saved.";
+    QTest::addRow("no print system, saved")
+        << PrintResult::Status::NoPrintSystem << "" << true
+        << "The report could not be printed: the print system is not running.\n"
+           "The report was saved as %1 instead.";
+    QTest::addRow("printers but no default one")
+        << PrintResult::Status::NoDefaultPrinter << "" << true
+        << "The report could not be printed: no printer is set as the default one.\n"
+           "The report was saved as %1 instead.";
+    QTest::addRow("printer stopped, not saved")
+        << PrintResult::Status::Failed << stopped << false
+        << "The report could not be printed.\n" + stopped + "\nThe report was not saved.";
+    QTest::addRow("job refused, saved")
+        << PrintResult::Status::Failed << "The printer Office refused the report." << true
+        << "The report could not be printed.\nThe printer Office refused the report.\n"
+           "The report was saved as %1 instead.";
+    QTest::addRow("no printer, not saved") << PrintResult::Status::NoPrinter << "" << false
+                                           << "There is no printer, and the report was not saved.";
+    QTest::addRow("no printer, saved") << PrintResult::Status::NoPrinter << "" << true
+                                       << "There is no printer, so the report was saved as %1.";
 }
 
 void tst_ReportService::printFaultsAreSaid()
 {
     QFETCH(PrintResult::Status, status);
     QFETCH(QString, detail);
-    QFETCH(int, saveDialogs);
+    QFETCH(bool, saved);
     QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
     app->fakes.printer.result = {status, detail};
+    if (saved)
+        app->fakes.saveDialog.answer = folder.filePath(QStringLiteral("report.pdf"));
     open(Operation::Addition, 1);
     answerRight();
     pressPrint();
-    QCOMPARE(app->fakes.messages.lastText(), message);
-    QCOMPARE(app->fakes.saveDialog.openings, saveDialogs);
+
+    // Every fault offers the PDF, so that no finished report is lost.
+    QCOMPARE(app->fakes.saveDialog.openings, 1);
+    QCOMPARE(app->fakes.messages.lastText(),
+             saved ? message.arg(app->fakes.saveDialog.answer) : message);
+    QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("report.pdf"))), saved);
     // The window goes on working.
     QTest::mouseClick(control<QPushButton>(window, "cmdagain"), Qt::LeftButton);
     QCOMPARE(window->state().Attempts, 2);
+}
+
+void tst_ReportService::saveFailureNamesTheReason()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    app->fakes.printer.result = {PrintResult::Status::NoPrinter, {}};
+    const QString path = folder.filePath(QStringLiteral("no such folder/report.pdf"));
+    app->fakes.saveDialog.answer = path;
+    open(Operation::Addition, 1);
+    answerRight();
+    pressPrint();
+    QCOMPARE(app->fakes.messages.lastText(),
+             QStringLiteral("The report could not be saved.\n%1 could not be written: "
+                            "No such file or directory.")
+                 .arg(path));
 }
 
 void tst_ReportService::noPrinterSavesAPdf()
@@ -239,6 +285,16 @@ void tst_ReportService::proposedNameKeepsToTheFolder_data()
                                  << "Drillmate report 2026-12-16.pdf";
     QTest::addRow("letters of any script") << "ZOË"
                                            << "Drillmate report ZOË 2026-12-16.pdf";
+    // The whole file name keeps to 100 characters and 255 bytes, in whole characters.
+    QTest::addRow("300 letters") << QString(300, QLatin1Char('A'))
+                                 << "Drillmate report " + QString(68, QLatin1Char('A')) +
+                                        " 2026-12-16.pdf";
+    QTest::addRow("120 two-byte letters")
+        << QString(120, QChar(0xe9))
+        << "Drillmate report " + QString(68, QChar(0xe9)) + " 2026-12-16.pdf";
+    QTest::addRow("120 three-byte letters")
+        << QString(120, QChar(0x5b57))
+        << "Drillmate report " + QString(68, QChar(0x5b57)) + " 2026-12-16.pdf";
 }
 
 void tst_ReportService::proposedNameKeepsToTheFolder()
@@ -248,6 +304,22 @@ void tst_ReportService::proposedNameKeepsToTheFolder()
     QCOMPARE(ReportService::proposedPdfPath(QStringLiteral("/home/ann/Documents"),
                                             name.toStdString(), QDate(2026, 12, 16)),
              QStringLiteral("/home/ann/Documents/") + file);
+}
+
+void tst_ReportService::reportFolderExists()
+{
+    // A new account: a home folder and nothing in it.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString fresh = ReportService::reportFolder();
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString withDocuments = ReportService::reportFolder();
+    qputenv("HOME", oldHome);
+
+    QCOMPARE(fresh, QDir(home.path()).absolutePath());
+    QCOMPARE(withDocuments, QDir(home.path()).absoluteFilePath(QStringLiteral("Documents")));
 }
 
 QTEST_MAIN(tst_ReportService)

@@ -3,6 +3,8 @@
 #include "metatypes.h"
 #include "setup/setupwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -25,6 +27,8 @@ private slots:
     void opensAsDesigned();
     void tabOrder();
     void optionButtonsArrangeTheFrames();
+    void divisionChosenAnyWayArrangesTheFrames_data();
+    void divisionChosenAnyWayArrangesTheFrames();
     void enterInAnyBoxRunsBegin_data();
     void enterInAnyBoxRunsBegin();
     void refusalMovesTheFocusAndKeepsTheTexts();
@@ -33,6 +37,7 @@ private slots:
     void subtractionQuestion();
     void divisionCopyStaysAfterARefusal();
     void successfulBeginOpensThenHides();
+    void hiddenWindowTakesNothing();
     void exitClosesTheWindow();
 
 private:
@@ -146,6 +151,49 @@ void tst_SetupWindow::optionButtonsArrangeTheFrames()
     QCOMPARE(frame("frmfirst")->title(), QStringLiteral("Top Number"));
     QVERIFY(box("txtfirstlower")->isVisible());
     QVERIFY(control<QWidget>(window, "lblfirstlower")->isVisible());
+    QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("1"));
+}
+
+namespace {
+
+// Runs the named action of a control's accessibility interface, as a screen reader or switch
+// access does.
+void runAccessibleAction(QWidget* widget, const QString& name)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(name);
+}
+
+} // namespace
+
+void tst_SetupWindow::divisionChosenAnyWayArrangesTheFrames_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("click right of the caption, inside the box") << "box";
+    QTest::addRow("arrow key from Multiplication") << "key";
+    QTest::addRow("accessibility toggle action") << "toggle";
+}
+
+void tst_SetupWindow::divisionChosenAnyWayArrangesTheFrames()
+{
+    QFETCH(QString, how);
+    fill("txtfirstlower", QStringLiteral("500"));
+    QRadioButton* division = option("optdivide");
+    if (how == "box") {
+        // The box is wider than the dot and the caption.
+        QTest::mouseClick(division, Qt::LeftButton, {},
+                          QPoint(division->width() - 2, division->height() / 2));
+    } else if (how == "key") {
+        QTest::mouseClick(option("optmultiply"), Qt::LeftButton);
+        QTest::keyClick(option("optmultiply"), Qt::Key_Right);
+    } else {
+        runAccessibleAction(division, QAccessibleActionInterface::toggleAction());
+    }
+    QVERIFY(division->isChecked());
+    QVERIFY(!frame("frmsecond")->isVisible());
+    QCOMPARE(frame("frmfirst")->title(), QStringLiteral("Choose Highest Value"));
+    QVERIFY(!box("txtfirstlower")->isVisible());
     QCOMPARE(box("txtfirstlower")->text(), QStringLiteral("1"));
 }
 
@@ -266,6 +314,33 @@ void tst_SetupWindow::successfulBeginOpensThenHides()
     QCOMPARE(settings.Firstlower, std::int16_t(1));
     QCOMPARE(settings.Secondlower, std::int16_t(1));
     QCOMPARE(settings.Secondupper, std::int16_t(20));
+}
+
+void tst_SetupWindow::hiddenWindowTakesNothing()
+{
+    QSignalSpy opened(window, &SetupWindow::drillRequested);
+    fillExercise("optAdd", "3", "1", "9", "1", "9");
+    QTest::keyClick(box("txtname"), Qt::Key_Return);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(!window->isVisible());
+
+    // What an accessibility tool can still reach while the drill window is open.
+    box("txtname")->setText(QStringLiteral("bob"));
+    box("txtfirstupper")->setText(QStringLiteral("90"));
+    runAccessibleAction(option("optsub"), QAccessibleActionInterface::toggleAction());
+    runAccessibleAction(control<QPushButton>(window, "cmdBegin"),
+                        QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(box("txtname")->text(), QStringLiteral("ann"));
+    QCOMPARE(box("txtfirstupper")->text(), QStringLiteral("9"));
+    QVERIFY(option("optAdd")->isChecked());
+    QCOMPARE(window->settings().Firstupper, std::int16_t(9));
+
+    // Shown again, it takes entries as before.
+    window->show();
+    box("txtname")->setText(QStringLiteral("bob"));
+    QCOMPARE(box("txtname")->text(), QStringLiteral("bob"));
 }
 
 void tst_SetupWindow::exitClosesTheWindow()

@@ -1,13 +1,18 @@
+#include "fakes.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
 #include "platform/nosettings.h"
 #include "platform/savedialog.h"
+#include "report/reportservice.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +48,8 @@ private slots:
     void colorDialogCancelled();
     void saveDialogProposesTheNameAndReturnsTheChoice();
     void saveDialogCancelled();
+    void reportSavedOnANewAccount_data();
+    void reportSavedOnANewAccount();
 };
 
 void tst_RealDialogs::informShowsTextWithOkAndNoIcon()
@@ -149,6 +156,61 @@ void tst_RealDialogs::saveDialogCancelled()
 {
     whenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     QVERIFY(QtSaveDialog().askPdfPath(nullptr, QStringLiteral("/tmp/report.pdf")).isEmpty());
+}
+
+void tst_RealDialogs::reportSavedOnANewAccount_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("short name") << "ann";
+    QTest::addRow("300 letters") << QString(300, QLatin1Char('a'));
+    QTest::addRow("120 two-byte letters") << QString(120, QChar(0xe9));
+}
+
+void tst_RealDialogs::reportSavedOnANewAccount()
+{
+    QFETCH(QString, name);
+    // A new account: an empty home, no documents folder, no print system.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+
+    FakeMessageBoxes messages;
+    FakeReportPrinter printer;
+    printer.result = {PrintResult::Status::NoPrinter, {}};
+    QtSaveDialog saveDialog;
+    FixedCalendar calendar;
+    ReportService service(messages, printer, saveDialog, calendar);
+    ExerciseSettings settings;
+    settings.Username = name.toUpper().toStdString();
+    settings.Numberofproblems = 1;
+    DrillState state;
+    state.Totaltried = 1;
+    state.Totalright = 1;
+    state.Attempts = 1;
+
+    bool saveEnabled = false;
+    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        // The learner presses Save as the dialog proposes it.
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        saveEnabled = save && save->isEnabled();
+        if (saveEnabled)
+            save->click();
+        else
+            dialog->reject();
+    });
+    service.print(nullptr, settings, state, QStringLiteral("0hrs:0min:9sec"), "Subject: Addition");
+    qputenv("HOME", oldHome);
+
+    QVERIFY(saveEnabled);
+    const QFileInfoList saved = QDir(home.path()).entryInfoList({QStringLiteral("*.pdf")});
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved.first().size() > 0);
+    QVERIFY(saved.first().fileName().size() <= 100);
+    QCOMPARE(messages.lastText(),
+             QStringLiteral("There is no printer, so the report was saved as %1.")
+                 .arg(QDir::toNativeSeparators(saved.first().filePath())));
 }
 
 int main(int argc, char* argv[])

@@ -3,8 +3,8 @@
 #include "platform/calendar.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
+#include "platform/moduleprinter.h"
 #include "platform/nosettings.h"
-#include "platform/reportprinter.h"
 #include "platform/savedialog.h"
 #include "widgets/pictures.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     QtMessageBoxes messages;
     ClockRandomSource random;
     QtColorDialog colors;
-    SystemPrinter printer;
+    ModulePrinter printer;
     QtSaveDialog saveDialog;
     SystemCalendar calendar;
     Program program({messages, random, colors, printer, saveDialog, calendar});

@@ -17,7 +17,9 @@ struct PrintResult
         // It knows printers, but none is the default one.
         NoDefaultPrinter,
         // The default printer is stopped, takes no jobs or refused this one.
-        Failed
+        Failed,
+        // The program's printing module could not be loaded.
+        PrintingUnavailable
     };
     Status status = Status::Printed;
     // The printer's name once printed; the reason, in the print system's words where it gives
@@ -35,17 +37,4 @@ public:
     virtual void printLine(const PrintLine& line) = 0;
     // Sends the page to the printer and starts the next document afresh.
     virtual PrintResult endDocument() = 0;
-};
-
-// The page drawn with Qt and handed to the print system's default destination.
-class SystemPrinter final : public ReportPrinter
-{
-public:
-    void setFontSize(float points) override { m_points = points; }
-    void printLine(const PrintLine& line) override { m_lines.push_back(line); }
-    PrintResult endDocument() override;
-
-private:
-    float m_points = 12.0f;
-    std::vector<PrintLine> m_lines;
 };

@@ -79,6 +79,10 @@ QString ReportService::faultText(const PrintResult& result)
         return tr("The report could not be printed: no printer is set as the default one.");
     case PrintResult::Status::Failed:
         return tr("The report could not be printed.\n%1").arg(result.detail);
+    case PrintResult::Status::PrintingUnavailable:
+        return tr("The report could not be printed: Drillmate's printing part could not be "
+                  "loaded.\n%1")
+            .arg(result.detail);
     case PrintResult::Status::NoPrinter:
     case PrintResult::Status::Printed:
         break;

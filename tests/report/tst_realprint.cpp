@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "platform/moduleprinter.h"
 #include "report/reportservice.h"
 
 #include <QFile>
@@ -80,7 +81,7 @@ void tst_RealPrint::init()
 
 void tst_RealPrint::printReport()
 {
-    SystemPrinter printer;
+    ModulePrinter printer({QStringLiteral(DRILLMATE_PRINT_MODULE)});
     FixedCalendar calendar;
     ReportService service(messages, printer, saveDialog, calendar);
     ExerciseSettings settings;

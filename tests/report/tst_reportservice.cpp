@@ -204,6 +204,10 @@ void tst_ReportService::printFaultsAreSaid_data()
         << PrintResult::Status::Failed << "The printer Office refused the report." << true
         << "The report could not be printed.\nThe printer Office refused the report.\n"
            "The report was saved as %1 instead.";
+    QTest::addRow("printing module missing, saved")
+        << PrintResult::Status::PrintingUnavailable << "No printing module was found." << true
+        << "The report could not be printed: Drillmate's printing part could not be loaded.\n"
+           "No printing module was found.\nThe report was saved as %1 instead.";
     QTest::addRow("no printer, not saved") << PrintResult::Status::NoPrinter << "" << false
                                            << "There is no printer, and the report was not saved.";
     QTest::addRow("no printer, saved") << PrintResult::Status::NoPrinter << "" << true

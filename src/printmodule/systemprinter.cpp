@@ -1,5 +1,6 @@
+#include "printmodule/systemprinter.h"
+
 #include "platform/pagerenderer.h"
-#include "platform/reportprinter.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

@@ -1,0 +1,11 @@
+// The printing module's one entry point, which ModulePrinter looks up by name.
+#include "platform/moduleprinter.h"
+#include "printmodule/systemprinter.h"
+
+extern "C" Q_DECL_EXPORT ReportPrinter* drillmate_create_printer()
+{
+    return new SystemPrinter;
+}
+
+// The entry point keeps the type the loader expects.
+static_assert(std::is_same_v<decltype(&drillmate_create_printer), CreatePrinter>);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/reportprinter.h"
+
+// The page drawn with Qt and handed to the print system's default destination. It lives in
+// the printing module, which the program loads when the learner first prints, so that start-up
+// loads neither Qt's print support nor the print system's library.
+class SystemPrinter final : public ReportPrinter
+{
+public:
+    void setFontSize(float points) override { m_points = points; }
+    void printLine(const PrintLine& line) override { m_lines.push_back(line); }
+    PrintResult endDocument() override;
+
+private:
+    float m_points = 12.0f;
+    std::vector<PrintLine> m_lines;
+};

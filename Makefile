@@ -47,7 +47,7 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/bench_generators
 	./build-bench/bench/answer_memory
-	bench/startup build-bench/src/drillmate build-bench/bench/minimal_window
+	bench/startup build-bench
 
 # A Debian package in build/, installable with apt-get install ./build/drillmate_1.00_amd64.deb
 package: build

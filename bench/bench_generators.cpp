@@ -25,7 +25,7 @@ private:
 };
 
 ExerciseSettings ranges(int firstLower, int firstUpper, int secondLower, int secondUpper,
-                        int reply = Reply::Yes)
+                        Reply reply = Reply::Yes)
 {
     ExerciseSettings settings;
     settings.Firstlower = static_cast<std::int16_t>(firstLower);

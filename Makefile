@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Drillmate developers
 # Thin wrappers over the project's own script, CMake and CTest.
 JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each target, in seconds.
@@ -49,10 +51,11 @@ bench: deps
 	./build-bench/bench/answer_memory
 	bench/startup build-bench
 
-# A Debian package in build/, installable with apt-get install ./build/drillmate_1.00_amd64.deb
+# A Debian package in build/, installable with apt-get install ./build/drillmate_*_amd64.deb
 package: build
 	scripts/install-deps package
 	cd build && cpack
+	lintian --tag-display-limit 0 build/drillmate_*.deb
 
 deps:
 	scripts/install-deps build run

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // Memory over a long run of answers in a real drill window (offscreen): the heap in use
 // after the first 1,000 answers and after 20,000, and what each answer added in between.
 // A window that kept anything per answer (an undo history, say) shows it here.

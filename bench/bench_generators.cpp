@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // The cost of posing one problem under the settings that need the most draws, beside the
 // cost of one bare draw (a reseed and a value), which bounds what any generator can do.
 #include "drill/generators.h"

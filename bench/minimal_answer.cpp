@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // The yardstick for answering: the least a Qt Widgets window needs to take an answer, one box
 // whose Return sets a label and empties the box.
 #include <QApplication>

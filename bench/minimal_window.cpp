@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // The yardstick for start-up: the least a Qt Widgets program can show, a main window with a
 // menu bar, a label and a button.
 #include <QApplication>

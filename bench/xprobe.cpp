@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // Times what the user waits for by the X server's own events, with no polling process:
 //
 //   xprobe map PROGRAM [ARGUMENT...]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // Any entries through Begin: one known outcome, and an opened exercise the generators can pose.
 #include "drill/generators.h"
 #include "model/randomsource.h"

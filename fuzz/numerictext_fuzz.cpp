@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // Any text through the numeric rules: no crash, and what passes keeps its promises.
 #include "model/numerictext.h"
 

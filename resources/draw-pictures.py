@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Drillmate developers
 """Draws the program's pictures into this folder.
 
     drillmate.png            the program icon, 32 x 32

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 #pragma once
 
 // The program keeps nothing between runs. Qt's own dialogs would store their state (the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // The printing module's one entry point, which ModulePrinter looks up by name.
 #include "platform/moduleprinter.h"
 #include "printmodule/systemprinter.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Drillmate developers
 """A whole exercise through AT-SPI alone, as a learner with a screen reader does it: fill in
 the setup window, choose an operation, press Begin, read each problem, type the answer, and
 read the counters and the congratulation. On the way: an operation chosen by the toggle action

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
 // Runs a fuzz target once on every input kept in the folders it is given, as the ordinary
 // test run does with each target's corpus.
 #include <cstdint>

@@ -78,6 +78,7 @@ Lookup defaultDestination()
                                 option("printer-state") == QLatin1String("5"),
                                 option("printer-is-accepting-jobs") != QLatin1String("false"),
                                 option("printer-state-message")};
+        // The list's own figures stand where the server does not answer the question.
         readState(destination);
         lookup.destination = destination;
     } else if (count > 0) {

@@ -115,22 +115,15 @@ QString ReportService::proposedPdfPath(const QString& folder, const std::string&
     name = name.simplified();
     const QString prefix = QStringLiteral("Drillmate report");
     const QString suffix = QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
-    // Every file system takes a name of 100 characters that fits in 255 bytes; a long name
-    // loses whole characters from its end, never half of one.
-    const auto fits = [&](const QString& candidate) {
-        const QString file = prefix + QLatin1Char(' ') + candidate + suffix;
-        return file.toUcs4().size() <= maxFileNameCharacters &&
-               file.toUtf8().size() <= maxFileNameBytes;
+    // Every file system takes a name of 100 characters that fits in 255 bytes. The filter
+    // above keeps only characters of one UTF-16 unit, so cutting the name unit by unit from
+    // its end never splits a character.
+    const auto fileFor = [&](const QString& part) {
+        return part.isEmpty() ? prefix + suffix : prefix + QLatin1Char(' ') + part + suffix;
     };
-    QList<uint> characters = name.toUcs4();
-    while (!characters.isEmpty() &&
-           !fits(QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
-                                   characters.size())))
-        characters.removeLast();
-    name = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
-                             characters.size())
-               .trimmed();
-    const QString file =
-        name.isEmpty() ? prefix + suffix : prefix + QLatin1Char(' ') + name + suffix;
+    while (!name.isEmpty() && (fileFor(name).size() > maxFileNameCharacters ||
+                               fileFor(name).toUtf8().size() > maxFileNameBytes))
+        name.chop(1);
+    const QString file = fileFor(name.trimmed());
     return QDir(folder.isEmpty() ? QDir::homePath() : folder).absoluteFilePath(file);
 }

@@ -224,9 +224,6 @@ QLineEdit* SetupWindow::box(EntryBox entry) const
 
 void SetupWindow::begin()
 {
-    // While a drill window is open the exercise stays as Begin stored it.
-    if (!isVisible())
-        return;
     const SetupEntries typed = withDivisionCopy(entries());
     txtsecondlower->setText(QString::fromStdString(typed.secondLower));
     txtsecondupper->setText(QString::fromStdString(typed.secondUpper));

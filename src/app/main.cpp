@@ -9,6 +9,7 @@
 #include "platform/moduleprinter.h"
 #include "platform/nosettings.h"
 #include "platform/savedialog.h"
+#include "platform/translations.h"
 #include "widgets/pictures.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.drillmate.Drillmate"));
     QApplication::setWindowIcon(programIcon());
     keepNoSettings();
+    installTranslations(QLocale::system());
 
     QtMessageBoxes messages;
     ClockRandomSource random;

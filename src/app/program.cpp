@@ -9,6 +9,8 @@
 #include "setup/setupwindow.h"
 #include "widgets/windowplacement.h"
 
+#include <QCoreApplication>
+
 Program::Program(PlatformServices services, QObject* parent)
     : QObject(parent), m_services(services),
       m_report(services.messages, services.printer, services.saveDialog, services.calendar)
@@ -94,6 +96,7 @@ AboutWindow* Program::aboutWindow() const
 
 void Program::printReport(DrillWindow* drill, const QString& time)
 {
-    m_report.print(drill, setupWindow()->settings(), drill->state(), time,
-                   drillDesign(drill->operation()).subject);
+    m_report.print(
+        drill, setupWindow()->settings(), drill->state(), time,
+        QCoreApplication::translate(drillDesignContext, drillDesign(drill->operation()).subject));
 }

@@ -3,6 +3,8 @@
 
 #include "drill/drilldesign.h"
 
+#include "model/wording.h"
+
 namespace {
 
 constexpr TwipsBox plainSign{.left = 1920, .top = 1320, .width = 615, .height = 615};
@@ -13,13 +15,13 @@ constexpr std::array<DrillDesign, 4> designs{{
     {
         .operation = Operation::Addition,
         .objectName = "frmAddition",
-        .caption = "Addition",
+        .caption = TRANSLATABLE("DrillDesign", "Addition"),
         .sign = "+",
         .signBox = plainSign,
-        .spokenSign = "plus",
+        .spokenSign = TRANSLATABLE("DrillDesign", "plus"),
         .operatorText = " + ",
-        .reportCaption = "&Results Report",
-        .subject = "Subject: Addition",
+        .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
+        .subject = TRANSLATABLE("DrillDesign", "Subject: Addition"),
         .buttonWidth = 1335,
         .remainingPoints = 9.75,
         .faceLeft = 720,
@@ -30,13 +32,13 @@ constexpr std::array<DrillDesign, 4> designs{{
     {
         .operation = Operation::Subtraction,
         .objectName = "frmSubtraction",
-        .caption = "Subtraction",
+        .caption = TRANSLATABLE("DrillDesign", "Subtraction"),
         .sign = "-",
         .signBox = plainSign,
-        .spokenSign = "minus",
+        .spokenSign = TRANSLATABLE("DrillDesign", "minus"),
         .operatorText = " - ",
-        .reportCaption = "&Report",
-        .subject = "Subject: Subtraction",
+        .reportCaption = TRANSLATABLE("DrillDesign", "&Report"),
+        .subject = TRANSLATABLE("DrillDesign", "Subject: Subtraction"),
         .buttonWidth = 1335,
         .remainingPoints = 8.25,
         .faceLeft = 720,
@@ -47,13 +49,13 @@ constexpr std::array<DrillDesign, 4> designs{{
     {
         .operation = Operation::Multiplication,
         .objectName = "frmMultiply",
-        .caption = "Multiplication",
+        .caption = TRANSLATABLE("DrillDesign", "Multiplication"),
         .sign = "x",
         .signBox = plainSign,
-        .spokenSign = "times",
+        .spokenSign = TRANSLATABLE("DrillDesign", "times"),
         .operatorText = " X ",
-        .reportCaption = "&Results Report",
-        .subject = "Subject: Multiplication",
+        .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
+        .subject = TRANSLATABLE("DrillDesign", "Subject: Multiplication"),
         .buttonWidth = 1215,
         .remainingPoints = 8.25,
         .faceLeft = 720,
@@ -64,13 +66,13 @@ constexpr std::array<DrillDesign, 4> designs{{
     {
         .operation = Operation::Division,
         .objectName = "frmDivision",
-        .caption = "Division",
+        .caption = TRANSLATABLE("DrillDesign", "Division"),
         .sign = "-",
         .signBox = {.left = 2280, .top = 1320, .width = 255, .height = 375},
-        .spokenSign = "divided by",
+        .spokenSign = TRANSLATABLE("DrillDesign", "divided by"),
         .operatorText = " / ",
-        .reportCaption = "&Results Report",
-        .subject = "Subject: Division",
+        .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
+        .subject = TRANSLATABLE("DrillDesign", "Subject: Division"),
         .buttonWidth = 1215,
         .remainingPoints = 8.25,
         .faceLeft = 840,

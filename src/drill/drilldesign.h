@@ -41,3 +41,6 @@ struct DrillDesign
 };
 
 const DrillDesign& drillDesign(Operation operation);
+
+// The context of the table's texts in the translators' catalogues.
+inline constexpr const char* drillDesignContext = "DrillDesign";

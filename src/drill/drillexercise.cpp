@@ -3,6 +3,17 @@
 
 #include "drill/drillexercise.h"
 
+namespace {
+
+constexpr const char* context = "DrillExercise";
+
+std::string whole(long long value)
+{
+    return NumericText::fromWholeNumber(value);
+}
+
+} // namespace
+
 void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun)
 {
     state.Attempts = firstRun ? 1 : state.Attempts + 1;
@@ -16,25 +27,28 @@ void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun)
 }
 
 Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
-                      std::string_view operatorText, const NumericText& numbers)
+                      std::string_view operatorText, const NumericText& numbers,
+                      const Wording& wording)
 {
     const std::optional<double> value = numbers.toDouble(typed);
     if (!value)
-        return {Judgement::Verdict::NotNumeric, "Please enter a number."};
+        return {Judgement::Verdict::NotNumeric,
+                wording(context, TRANSLATABLE("DrillExercise", "Please enter a number."))};
     if (*value == static_cast<double>(settings.Answer))
-        return {Judgement::Verdict::Right, "Correct"};
+        return {Judgement::Verdict::Right,
+                wording(context, TRANSLATABLE("DrillExercise", "Correct"))};
 
-    std::string comment = "Wrong";
+    // Each line is a sentence of its own for the translators; the problem reads the same in
+    // every language.
+    const std::string problem =
+        whole(settings.Number1) + std::string(operatorText) + whole(settings.Number2);
+    std::string comment = wording(context, TRANSLATABLE("DrillExercise", "Wrong"));
     comment += lineBreak;
-    comment += "You entered ";
-    comment += NumericText::fromWholeNumber(settings.Number1);
-    comment += operatorText;
-    comment += NumericText::fromWholeNumber(settings.Number2);
-    comment += " = ";
-    comment += typed;
+    comment +=
+        wording(context, TRANSLATABLE("DrillExercise", "You entered %1 = %2"), {problem, typed});
     comment += lineBreak;
-    comment += "The correct answer is ";
-    comment += NumericText::fromWholeNumber(settings.Answer);
+    comment += wording(context, TRANSLATABLE("DrillExercise", "The correct answer is %1"),
+                       {whole(settings.Answer)});
     return {Judgement::Verdict::Wrong, std::move(comment)};
 }
 
@@ -55,14 +69,19 @@ bool runFinished(const DrillState& state, std::int32_t numberOfProblems)
     return state.Totaltried == numberOfProblems;
 }
 
-std::string congratulation(const std::string& username, const DrillState& state)
+std::string congratulation(const std::string& username, const DrillState& state,
+                           const Wording& wording)
 {
-    return "Congratulations " + username + lineBreak + "You have " +
-           NumericText::fromWholeNumber(state.Totalright) + " right out of " +
-           NumericText::fromWholeNumber(state.Totaltried) + " problems";
+    return wording(context, TRANSLATABLE("DrillExercise", "Congratulations %1"), {username}) +
+           lineBreak +
+           wording.counted(
+               context,
+               TRANSLATABLE_COUNTED("DrillExercise", "You have %1 right out of %n problems"),
+               state.Totaltried, {whole(state.Totalright)});
 }
 
-std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfProblems)
+std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfProblems,
+                                     const Wording& wording)
 {
     ++state.Seconds;
     if (state.Seconds == 60) {
@@ -75,7 +94,11 @@ std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfPro
     }
     if (state.Totaltried == numberOfProblems)
         return std::nullopt;
-    return NumericText::fromWholeNumber(state.Hours) +
-           "hrs:" + NumericText::fromWholeNumber(state.Minutes) +
-           "min:" + NumericText::fromWholeNumber(state.Seconds) + "sec";
+    return clockText(state, wording);
+}
+
+std::string clockText(const DrillState& state, const Wording& wording)
+{
+    return wording(context, TRANSLATABLE("DrillExercise", "%1hrs:%2min:%3sec"),
+                   {whole(state.Hours), whole(state.Minutes), whole(state.Seconds)});
 }

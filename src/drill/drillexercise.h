@@ -6,6 +6,7 @@
 #include "model/drillstate.h"
 #include "model/exercisesettings.h"
 #include "model/numerictext.h"
+#include "model/wording.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +31,8 @@ void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun);
 
 // Judges `typed` against the current problem. `operatorText` is the window's, such as " + ".
 Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
-                      std::string_view operatorText, const NumericText& numbers);
+                      std::string_view operatorText, const NumericText& numbers,
+                      const Wording& wording = {});
 
 // Counts a right or wrong judgement; a text that was not numeric changes nothing.
 void countJudgement(DrillState& state, const Judgement& judgement);
@@ -38,11 +40,16 @@ void countJudgement(DrillState& state, const Judgement& judgement);
 // A run is finished when as many problems have been attempted as the exercise holds.
 bool runFinished(const DrillState& state, std::int32_t numberOfProblems);
 
-std::string congratulation(const std::string& username, const DrillState& state);
+std::string congratulation(const std::string& username, const DrillState& state,
+                           const Wording& wording = {});
 
 // One second of the clock; returns the label's new text, or nothing while the attempted
 // count equals the number of problems.
-std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfProblems);
+std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfProblems,
+                                     const Wording& wording = {});
+
+// The clock's label for a time.
+std::string clockText(const DrillState& state, const Wording& wording = {});
 
 inline constexpr const char* lineBreak = "\r\n";
 inline constexpr const char* clockStartText = "0:0:0";

@@ -7,6 +7,7 @@
 #include "drill/drilllayout.h"
 #include "drill/generators.h"
 #include "platform/localenumerictext.h"
+#include "platform/translations.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
 #include "widgets/lockedtext.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +40,12 @@ QString number(long long value)
     return text(NumericText::fromWholeNumber(value));
 }
 
+// A text of the operation's row in the design table.
+QString designText(const char* english)
+{
+    return QCoreApplication::translate(drillDesignContext, english);
+}
+
 } // namespace
 
 DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
@@ -46,7 +54,7 @@ DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, Random
       m_design(drillDesign(operation)), m_settings(settings), m_random(random)
 {
     setObjectName(QLatin1String(m_design.objectName));
-    setWindowTitle(tr(m_design.caption));
+    setWindowTitle(designText(m_design.caption));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -160,11 +168,11 @@ void DrillWindow::nameForScreenReaders()
 {
     lblFirstnumber->setAccessibleName(tr("Top number"));
     lblSecondnumber->setAccessibleName(tr("Bottom number"));
-    Label3->setAccessibleName(tr(m_design.spokenSign));
+    Label3->setAccessibleName(designText(m_design.spokenSign));
     Label3->setAccessibleDescription(Label3->text());
     for (QLabel* dot : {Label1, Label2}) {
         if (dot)
-            dot->setAccessibleName(tr(m_design.spokenSign));
+            dot->setAccessibleName(designText(m_design.spokenSign));
     }
     txtanswer->setAccessibleName(tr("Answer"));
     imgsmile->setAccessibleName(tr("Smiling face: right"));
@@ -216,8 +224,8 @@ void DrillWindow::buildMenus()
         close();
         emit exitRequested();
     });
-    mnuReport = addMenuItem(this, "mnuPrint", tr("&Print"), "mnuReport", tr(m_design.reportCaption),
-                            QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuReport = addMenuItem(this, "mnuPrint", tr("&Print"), "mnuReport",
+                            designText(m_design.reportCaption), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(mnuReport, &QAction::triggered, this,
             [this] { emit reportRequested(lblTime->text()); });
     mnuAbout = addMenuItem(this, "mnuHelp", tr("&Help"), "mnuAbout", tr("&About"),
@@ -295,8 +303,8 @@ void DrillWindow::checkAnswer()
     if (txtanswer->isReadOnly())
         return;
     const std::string typed = txtanswer->text().toStdString();
-    const Judgement judgement =
-        judgeAnswer(typed, m_settings, m_design.operatorText, localeNumericText());
+    const Judgement judgement = judgeAnswer(typed, m_settings, m_design.operatorText,
+                                            localeNumericText(), programWording());
     write(lblcomment, text(judgement.comment));
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {
         clearAnswer();
@@ -332,7 +340,7 @@ void DrillWindow::finishRun()
 {
     cmdEnter->hide();
     txtanswer->setReadOnly(true);
-    write(lblcongrats, text(congratulation(m_settings.Username, m_state)));
+    write(lblcongrats, text(congratulation(m_settings.Username, m_state, programWording())));
     Timer1->stop();
     cmdagain->setFocus();
 }
@@ -347,7 +355,7 @@ void DrillWindow::playAgain()
 
 void DrillWindow::tick()
 {
-    if (const auto label = tickClock(m_state, m_settings.Numberofproblems))
+    if (const auto label = tickClock(m_state, m_settings.Numberofproblems, programWording()))
         write(lblTime, text(*label));
 }
 

@@ -3,8 +3,10 @@
 
 #include "platform/messageboxes.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <array>
 
 namespace {
 
@@ -13,6 +15,17 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
 {
     QMessageBox box(icon, QCoreApplication::translate("MessageBoxes", "Drillmate"), text, buttons,
                     owner);
+    // The buttons in the program's own words, so that they speak the learner's language
+    // whether or not the system has Qt's translations.
+    const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{
+        {QMessageBox::Ok, QCoreApplication::translate("MessageBoxes", "OK")},
+        {QMessageBox::Yes, QCoreApplication::translate("MessageBoxes", "&Yes")},
+        {QMessageBox::No, QCoreApplication::translate("MessageBoxes", "&No")},
+    }};
+    for (const auto& [button, caption] : captions) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(caption);
+    }
     box.setDefaultButton(defaultButton);
     return box.exec();
 }

@@ -7,15 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ModulePrinter", text);
-}
-
-} // namespace
-
 ModulePrinter::ModulePrinter(QStringList candidates) : m_candidates(std::move(candidates)) {}
 
 // The printer's code lives in the module: it goes before the module may.

@@ -5,6 +5,7 @@
 
 #include "platform/reportprinter.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QStringList>
 #include <memory>
@@ -20,6 +21,8 @@ inline constexpr const char* createPrinterSymbol = "drillmate_create_printer";
 // loaded is told as a print fault, and the report can still be saved as a PDF.
 class ModulePrinter final : public ReportPrinter
 {
+    Q_DECLARE_TR_FUNCTIONS(ModulePrinter)
+
 public:
     // Where to look for the module, first match wins.
     explicit ModulePrinter(QStringList candidates = defaultCandidates());

@@ -3,13 +3,14 @@
 
 #include "platform/savedialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 QString QtSaveDialog::askPdfPath(QWidget* owner, const QString& proposedPath)
 {
-    QFileDialog dialog(owner, QFileDialog::tr("Save the report as PDF"));
+    QFileDialog dialog(owner, QCoreApplication::translate("SaveDialog", "Save the report as PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QFileDialog::tr("PDF files (*.pdf)"));
+    dialog.setNameFilter(QCoreApplication::translate("SaveDialog", "PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
     // Qt's own dialog, so that it looks and answers the same on every desktop.

@@ -5,7 +5,6 @@
 
 #include "platform/pagerenderer.h"
 
-#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -14,11 +13,6 @@
 #include <optional>
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SystemPrinter", text);
-}
 
 // The default destination and what the print system says of it now.
 struct Destination
@@ -94,7 +88,7 @@ Lookup defaultDestination()
 QString withReason(QString text, const QString& reason)
 {
     if (!reason.isEmpty())
-        text += QLatin1Char(' ') + tr("The print system says: %1").arg(reason);
+        text += QLatin1Char(' ') + SystemPrinter::tr("The print system says: %1").arg(reason);
     return text;
 }
 

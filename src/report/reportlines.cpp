@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr const char* context = "ReportLines";
+
 PrintItem text(std::string value)
 {
     return {PrintItem::Kind::Text, std::move(value)};
@@ -29,35 +31,45 @@ PrintItem numberItem(long long value)
     return {PrintItem::Kind::Number, sign + whole(magnitude) + " "};
 }
 
-std::string percentCorrect(const DrillState& state, const NumericText& numbers)
+std::string percentCorrect(const DrillState& state, const NumericText& numbers,
+                           const Wording& wording)
 {
     // Only an exercise of 0 problems reaches the report with nothing attempted.
     if (state.Totaltried == 0)
-        return "n/a";
+        return wording(context, TRANSLATABLE("ReportLines", "n/a"));
     const double percent =
         static_cast<double>(state.Totalright) / static_cast<double>(state.Totaltried) * 100.0;
-    return numbers.fromDouble(percent) + "%";
+    return wording(context, TRANSLATABLE("ReportLines", "%1%"), {numbers.fromDouble(percent)});
 }
 
 std::vector<PrintLine> reportLines(const ReportInputs& inputs)
 {
     const ExerciseSettings& settings = inputs.settings;
     const DrillState& state = inputs.state;
+    const Wording& wording = inputs.wording;
+    // A label and its value stay two items, as the page prints them.
+    const auto label = [&](const char* english) { return text(wording(context, english)); };
     const std::vector<PrintLine> content{
         {text("Drillmate 1.0")},
-        {text("Name: "), text(settings.Username)},
-        {text("Date: "), {PrintItem::Kind::Date, inputs.date}},
+        {label(TRANSLATABLE("ReportLines", "Name: ")), text(settings.Username)},
+        {label(TRANSLATABLE("ReportLines", "Date: ")), {PrintItem::Kind::Date, inputs.date}},
         {text(inputs.subject)},
-        {text("Top Number Range: " + whole(settings.Firstlower) + " to " +
-              whole(settings.Firstupper))},
-        {text("Bottom Number Range: " + whole(settings.Secondlower) + " to " +
-              whole(settings.Secondupper))},
-        {text("Number of problems: "), numberItem(settings.Numberofproblems)},
-        {text("Number of problems correct: "), numberItem(state.Totalright)},
-        {text("Number of problems wrong: "), numberItem(state.Totalwrong)},
-        {text("Percent correct: "), text(percentCorrect(state, inputs.numbers))},
-        {text("Number of Attempts: " + whole(state.Attempts))},
-        {text("Time to complete excercise: "), text(inputs.timeLabel)},
+        {text(wording(context, TRANSLATABLE("ReportLines", "Top Number Range: %1 to %2"),
+                      {whole(settings.Firstlower), whole(settings.Firstupper)}))},
+        {text(wording(context, TRANSLATABLE("ReportLines", "Bottom Number Range: %1 to %2"),
+                      {whole(settings.Secondlower), whole(settings.Secondupper)}))},
+        {label(TRANSLATABLE("ReportLines", "Number of problems: ")),
+         numberItem(settings.Numberofproblems)},
+        {label(TRANSLATABLE("ReportLines", "Number of problems correct: ")),
+         numberItem(state.Totalright)},
+        {label(TRANSLATABLE("ReportLines", "Number of problems wrong: ")),
+         numberItem(state.Totalwrong)},
+        {label(TRANSLATABLE("ReportLines", "Percent correct: ")),
+         text(percentCorrect(state, inputs.numbers, wording))},
+        {text(wording(context, TRANSLATABLE("ReportLines", "Number of Attempts: %1"),
+                      {whole(state.Attempts)}))},
+        {label(TRANSLATABLE("ReportLines", "Time to complete excercise: ")),
+         text(inputs.timeLabel)},
     };
     // A line of one blank between every two lines of content.
     std::vector<PrintLine> lines;

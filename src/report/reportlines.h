@@ -7,6 +7,7 @@
 #include "model/exercisesettings.h"
 #include "model/numerictext.h"
 #include "model/printitem.h"
+#include "model/wording.h"
 
 #include <cstdint>
 #include <string>
@@ -19,24 +20,28 @@ struct ReportInputs
     const DrillState& state;
     // The window's clock label as it reads.
     std::string timeLabel;
-    // "Subject: Addition", and so on.
+    // "Subject: Addition", and so on, already in the learner's language.
     std::string subject;
     // Today in the locale's short date format.
     std::string date;
     NumericText numbers;
+    // The language of the report's labels.
+    Wording wording;
 };
 
 // A report is printed only for a finished run.
 bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems);
 
-inline constexpr const char* reportRefusal =
-    " You have not completed the exercise. Please complete the exercise before printing.";
+inline constexpr const char* reportRefusal = TRANSLATABLE(
+    "ReportLines",
+    " You have not completed the exercise. Please complete the exercise before printing.");
 
 // A number in print: a space in the sign's place (or a minus), the digits, a space.
 PrintItem numberItem(long long value);
 
 // "66.6666666666667%", or "n/a" when nothing was attempted.
-std::string percentCorrect(const DrillState& state, const NumericText& numbers);
+std::string percentCorrect(const DrillState& state, const NumericText& numbers,
+                           const Wording& wording = {});
 
 // The report's 23 lines.
 std::vector<PrintLine> reportLines(const ReportInputs& inputs);

@@ -9,6 +9,7 @@
 #include "platform/pagerenderer.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
+#include "platform/translations.h"
 #include "report/reportlines.h"
 
 #include <QCoreApplication>
@@ -19,11 +20,6 @@ namespace {
 
 constexpr float reportPoints = 15.0f;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportService", text);
-}
-
 } // namespace
 
 ReportService::ReportService(MessageBoxes& messages, ReportPrinter& printer, SaveDialog& saveDialog,
@@ -33,16 +29,16 @@ ReportService::ReportService(MessageBoxes& messages, ReportPrinter& printer, Sav
 }
 
 void ReportService::print(QWidget* owner, const ExerciseSettings& settings, const DrillState& state,
-                          const QString& timeLabel, const char* subject)
+                          const QString& timeLabel, const QString& subject)
 {
     if (!reportAvailable(state, settings.Numberofproblems)) {
-        m_messages.inform(owner, tr(reportRefusal));
+        m_messages.inform(owner, QCoreApplication::translate("ReportLines", reportRefusal));
         return;
     }
     const QDate today = m_calendar.today();
     const std::vector<PrintLine> lines =
-        reportLines({settings, state, timeLabel.toStdString(), subject,
-                     shortDateText(today).toStdString(), localeNumericText()});
+        reportLines({settings, state, timeLabel.toStdString(), subject.toStdString(),
+                     shortDateText(today).toStdString(), localeNumericText(), programWording()});
 
     m_printer.setFontSize(reportPoints);
     for (const PrintLine& line : lines)

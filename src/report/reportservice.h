@@ -6,6 +6,7 @@
 #include "model/drillstate.h"
 #include "model/exercisesettings.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -19,12 +20,14 @@ class SaveDialog;
 // Prints the results report of a drill window, or says why it did not.
 class ReportService
 {
+    Q_DECLARE_TR_FUNCTIONS(ReportService)
+
 public:
     ReportService(MessageBoxes& messages, ReportPrinter& printer, SaveDialog& saveDialog,
                   Calendar& calendar);
 
     void print(QWidget* owner, const ExerciseSettings& settings, const DrillState& state,
-               const QString& timeLabel, const char* subject);
+               const QString& timeLabel, const QString& subject);
 
     // Where a report is proposed to be saved: the folder, the name and the date.
     static QString proposedPdfPath(const QString& folder, const std::string& username,

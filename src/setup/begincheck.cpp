@@ -3,25 +3,31 @@
 
 #include "setup/begincheck.h"
 
+#include "model/wording.h"
+
 #include <array>
 #include <cstdlib>
 
 namespace {
 
 // Every message Begin refuses with, each written once.
-constexpr const char* enterName = "Please Enter Name";
+constexpr const char* enterName = TRANSLATABLE("BeginCheck", "Please Enter Name");
 constexpr const char* chooseOperation =
-    "Please Choose Addition, Subtraction, Multiplication, or Division";
-constexpr const char* topRangeReversed =
+    TRANSLATABLE("BeginCheck", "Please Choose Addition, Subtraction, Multiplication, or Division");
+constexpr const char* topRangeReversed = TRANSLATABLE(
+    "BeginCheck",
     "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP "
-    "NUMBER.";
-constexpr const char* bottomRangeReversed =
+    "NUMBER.");
+constexpr const char* bottomRangeReversed = TRANSLATABLE(
+    "BeginCheck",
     "Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the "
-    "BOTTOM NUMBER.";
-constexpr const char* bottomAboveTop =
+    "BOTTOM NUMBER.");
+constexpr const char* bottomAboveTop = TRANSLATABLE(
+    "BeginCheck",
     "Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST "
-    "VALUE of the TOP NUMBER.";
-constexpr const char* divisionTooLow = "Highest Value must be 10 or higher";
+    "VALUE of the TOP NUMBER.");
+constexpr const char* divisionTooLow =
+    TRANSLATABLE("BeginCheck", "Highest Value must be 10 or higher");
 
 struct BoxCheck
 {
@@ -35,24 +41,29 @@ struct BoxCheck
 // The five number boxes in the order in which they are checked.
 const std::array<BoxCheck, 5> numberBoxes{{
     {&SetupEntries::numberOfProblems, EntryBox::NumberOfProblems,
-     "Please Enter the Number of Problems", "The number of problems must be a number.",
-     "The number of problems must be between -32767 and 32767."},
+     TRANSLATABLE("BeginCheck", "Please Enter the Number of Problems"),
+     TRANSLATABLE("BeginCheck", "The number of problems must be a number."),
+     TRANSLATABLE("BeginCheck", "The number of problems must be between -32767 and 32767.")},
     {&SetupEntries::firstLower, EntryBox::FirstLower,
-     "Please enter the LOWEST VALUE of the TOP NUMBER.",
-     "The LOWEST VALUE of the TOP NUMBER must be a number.",
-     "The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767."},
+     TRANSLATABLE("BeginCheck", "Please enter the LOWEST VALUE of the TOP NUMBER."),
+     TRANSLATABLE("BeginCheck", "The LOWEST VALUE of the TOP NUMBER must be a number."),
+     TRANSLATABLE("BeginCheck",
+                  "The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.")},
     {&SetupEntries::firstUpper, EntryBox::FirstUpper,
-     "Please enter the HIGHEST VALUE of the TOP NUMBER.",
-     "The HIGHEST VALUE of the TOP NUMBER must be a number.",
-     "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767."},
+     TRANSLATABLE("BeginCheck", "Please enter the HIGHEST VALUE of the TOP NUMBER."),
+     TRANSLATABLE("BeginCheck", "The HIGHEST VALUE of the TOP NUMBER must be a number."),
+     TRANSLATABLE("BeginCheck",
+                  "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.")},
     {&SetupEntries::secondLower, EntryBox::SecondLower,
-     "Please enter the LOWEST VALUE of the BOTTOM NUMBER.",
-     "The LOWEST VALUE of the BOTTOM NUMBER must be a number.",
-     "The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767."},
+     TRANSLATABLE("BeginCheck", "Please enter the LOWEST VALUE of the BOTTOM NUMBER."),
+     TRANSLATABLE("BeginCheck", "The LOWEST VALUE of the BOTTOM NUMBER must be a number."),
+     TRANSLATABLE("BeginCheck",
+                  "The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.")},
     {&SetupEntries::secondUpper, EntryBox::SecondUpper,
-     "Please enter the HIGHEST VALUE of the BOTTOM NUMBER.",
-     "The HIGHEST VALUE of the BOTTOM NUMBER must be a number.",
-     "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767."},
+     TRANSLATABLE("BeginCheck", "Please enter the HIGHEST VALUE of the BOTTOM NUMBER."),
+     TRANSLATABLE("BeginCheck", "The HIGHEST VALUE of the BOTTOM NUMBER must be a number."),
+     TRANSLATABLE("BeginCheck",
+                  "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.")},
 }};
 
 const BoxCheck& checkFor(EntryBox box)

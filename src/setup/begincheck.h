@@ -7,6 +7,7 @@
 #include "model/numerictext.h"
 #include "model/operation.h"
 #include "model/reply.h"
+#include "model/wording.h"
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,7 @@ struct SetupEntries
 
 struct Refusal
 {
+    // In English; the window shows it in the learner's language.
     std::string message;
     // Where the focus goes; none leaves it where it was.
     std::optional<EntryBox> focus;
@@ -70,4 +72,8 @@ BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& setting
 // Every message Begin may refuse with, each once.
 std::vector<std::string> beginRefusalMessages();
 
-inline constexpr const char* negativesQuestion = "Would you like negative numbers to be produced?";
+// The context of Begin's texts in the translators' catalogues.
+inline constexpr const char* beginCheckContext = "BeginCheck";
+
+inline constexpr const char* negativesQuestion =
+    TRANSLATABLE("BeginCheck", "Would you like negative numbers to be produced?");

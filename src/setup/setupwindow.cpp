@@ -18,6 +18,7 @@
 #include "widgets/widgetcolors.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -232,10 +233,12 @@ void SetupWindow::begin()
                                return QString::fromStdString(name).toUpper().toStdString();
                            }};
     const BeginOutcome outcome = beginOutcome(typed, m_settings, rules, [this] {
-        return m_messages.askYesNo(this, tr(negativesQuestion));
+        return m_messages.askYesNo(
+            this, QCoreApplication::translate(beginCheckContext, negativesQuestion));
     });
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        m_messages.inform(this, QString::fromStdString(refusal->message));
+        m_messages.inform(this,
+                          QCoreApplication::translate(beginCheckContext, refusal->message.c_str()));
         if (refusal->focus)
             box(*refusal->focus)->setFocus();
         return;

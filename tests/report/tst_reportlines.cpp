@@ -124,8 +124,13 @@ void tst_ReportLines::finishedRuns()
     state.Totaltried = run.right + run.wrong;
     state.Attempts = run.attempts;
 
-    const auto lines = reportLines(
-        {settings, state, time.toStdString(), "Subject: Division", "16/12/2026", NumericText()});
+    const auto lines = reportLines({settings,
+                                    state,
+                                    time.toStdString(),
+                                    "Subject: Division",
+                                    "16/12/2026",
+                                    NumericText(),
+                                    {}});
     QStringList described;
     for (const PrintLine& line : lines)
         described << describe(line);

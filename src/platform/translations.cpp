@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
+#include "platform/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+// The catalogues are built into the program, as drillmate_de.qm and so on.
+const QString catalogueFolder = QStringLiteral(":/i18n");
+const QString cataloguePrefix = QStringLiteral("drillmate_");
+
+struct Translators
+{
+    std::unique_ptr<QTranslator> program;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Translators& installed()
+{
+    static Translators translators;
+    return translators;
+}
+
+void remove(std::unique_ptr<QTranslator>& translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+bool isEnglish(const QLocale& language)
+{
+    return language.language() == QLocale::English || language.language() == QLocale::C;
+}
+
+} // namespace
+
+QString installTranslations(const QLocale& locale)
+{
+    Translators& translators = installed();
+    remove(translators.program);
+    remove(translators.qt);
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (isEnglish(language))
+            break;
+        auto program = std::make_unique<QTranslator>();
+        if (!program->load(language, QStringLiteral("drillmate"), QStringLiteral("_"),
+                           catalogueFolder))
+            continue;
+        // The colour and save dialogs are Qt's own: their texts come in Qt's catalogue when
+        // the system has Qt's translations, and stay English when it has not.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt.get());
+        else
+            qt.reset();
+        QCoreApplication::installTranslator(program.get());
+        translators.program = std::move(program);
+        translators.qt = std::move(qt);
+        return QFileInfo(translators.program->filePath())
+            .completeBaseName()
+            .mid(cataloguePrefix.size());
+    }
+    return QStringLiteral("en");
+}
+
+QStringList translatedLanguages()
+{
+    QStringList languages;
+    for (const QFileInfo& file :
+         QDir(catalogueFolder)
+             .entryInfoList({cataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages << file.completeBaseName().mid(cataloguePrefix.size());
+    return languages;
+}
+
+Wording programWording()
+{
+    return Wording([](const char* context, const char* text, int count) {
+        return QCoreApplication::translate(context, text, nullptr, count).toStdString();
+    });
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
+#pragma once
+
+#include "model/wording.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// Shows the program in the first of the locale's interface languages that it has a catalogue
+// for (from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as Qt reads them for the system locale),
+// with Qt's own dialogs in the same language. English is the source language and needs no
+// catalogue: a list that names English before any translated language keeps the English
+// texts, as do C and every language without a catalogue. Returns the language shown, such as
+// "de" or "pt_BR", or "en"; a second call replaces what the first installed.
+QString installTranslations(const QLocale& locale);
+
+// The languages the program has a catalogue for, besides English.
+QStringList translatedLanguages();
+
+// The toolkit's translation, for the texts of the Qt-free code.
+Wording programWording();

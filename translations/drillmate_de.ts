@@ -1,0 +1,588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Über Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Von den Drillmate-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Version 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Windows-kompatibel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Bitte gib deinen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Bitte wähle Addition, Subtraktion, Multiplikation oder Division.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>Der KLEINSTE WERT der OBEREN ZAHL darf nicht größer sein als ihr GRÖSSTER WERT.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>Der KLEINSTE WERT der UNTEREN ZAHL darf nicht größer sein als ihr GRÖSSTER WERT.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Bitte prüfe den KLEINSTEN WERT der UNTEREN ZAHL: Er darf nicht größer sein als der GRÖSSTE WERT der OBEREN ZAHL.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>Der größte Wert muss 10 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Bitte gib die Anzahl der Aufgaben ein.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>Die Anzahl der Aufgaben muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>Die Anzahl der Aufgaben muss zwischen -32767 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Bitte gib den KLEINSTEN WERT der OBEREN ZAHL ein.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>Der KLEINSTE WERT der OBEREN ZAHL muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Bitte gib den GRÖSSTEN WERT der OBEREN ZAHL ein.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>Der GRÖSSTE WERT der OBEREN ZAHL muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>Der GRÖSSTE WERT der OBEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Bitte gib den KLEINSTEN WERT der UNTEREN ZAHL ein.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>Der KLEINSTE WERT der UNTEREN ZAHL muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>Der KLEINSTE WERT der UNTEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Bitte gib den GRÖSSTEN WERT der UNTEREN ZAHL ein.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>Der GRÖSSTE WERT der UNTEREN ZAHL muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>Der GRÖSSTE WERT der UNTEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Sollen auch negative Zahlen vorkommen?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Ergebnisbericht</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Rechenart: Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Rechenart: Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Rechenart: Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Rechenart: Division</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte gib eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Leider falsch</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <translation>Du hast %1 = %2 eingegeben</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Die richtige Antwort ist %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Super gemacht, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <translation>
+            <numerusform>Du hast %1 von %n Aufgabe richtig gelöst</numerusform>
+            <numerusform>Du hast %1 von %n Aufgaben richtig gelöst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <translation>%1Std:%2Min:%3Sek</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Gerechnet</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Obere Zahl</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Untere Zahl</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Lachendes Gesicht: richtig</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Trauriges Gesicht: falsch</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Antwort prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>D&amp;rucken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Mit diesen Zahlen lässt sich keine Aufgabe bilden. Drücke „Menü“, um andere zu wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Es wurde kein Druckmodul gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Drillmate-Ergebnisbericht</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Obere Zahl: von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Untere Zahl: von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Anzahl der Aufgaben: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Richtig gelöste Aufgaben: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Falsch gelöste Aufgaben: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Anteil richtig: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Anzahl der Durchgänge: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Benötigte Zeit: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <translation> Du hast die Übung noch nicht beendet. Bitte beende sie, bevor du druckst.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Es gibt keinen Drucker, und der Bericht wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Der Bericht wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Es gibt keinen Drucker, darum wurde der Bericht als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Der Bericht wurde stattdessen als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Das Drucksystem läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Es ist kein Standarddrucker festgelegt.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Druckteil von Drillmate ließ sich nicht laden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Wähle eine Rechenart</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Anzahl der Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Obere Zahl</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Kleinster Wert</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Größter Wert</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Untere Zahl</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Los geht&apos;s</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Obere Zahl, kleinster Wert</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Obere Zahl, größter Wert</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Untere Zahl, kleinster Wert</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Untere Zahl, größter Wert</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>Farbe &amp;ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Wähle den größten Wert</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Du hast auf „Abbrechen“ geklickt.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Das Drucksystem meldet: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>Der Drucker %1 ist angehalten.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Für die Seite ließ sich keine temporäre Datei anlegen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>Der Drucker %1 hat den Bericht abgelehnt.</translation>
+    </message>
+</context>
+</TS>

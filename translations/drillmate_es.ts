@@ -1,0 +1,588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Acerca de Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Por el equipo de Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Versión 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Compatible con Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Escribe tu nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Elige suma, resta, multiplicación o división.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ARRIBA no puede ser mayor que su VALOR MÁXIMO.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ABAJO no puede ser mayor que su VALOR MÁXIMO.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Revisa el VALOR MÍNIMO del NÚMERO DE ABAJO: no puede ser mayor que el VALOR MÁXIMO del NÚMERO DE ARRIBA.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>El valor máximo tiene que ser 10 o más.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Escribe el número de operaciones, por favor.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>El número de operaciones tiene que ser un número.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>El número de operaciones tiene que estar entre -32767 y 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Escribe el VALOR MÍNIMO del NÚMERO DE ARRIBA, por favor.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que ser un número.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que estar entre -32768 y 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Escribe el VALOR MÁXIMO del NÚMERO DE ARRIBA, por favor.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>El VALOR MÁXIMO del NÚMERO DE ARRIBA tiene que ser un número.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>El VALOR MÁXIMO del NÚMERO DE ARRIBA tiene que estar entre -32768 y 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Escribe el VALOR MÍNIMO del NÚMERO DE ABAJO, por favor.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ABAJO tiene que ser un número.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ABAJO tiene que estar entre -32768 y 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Escribe el VALOR MÁXIMO del NÚMERO DE ABAJO, por favor.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>El VALOR MÁXIMO del NÚMERO DE ABAJO tiene que ser un número.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>El VALOR MÁXIMO del NÚMERO DE ABAJO tiene que estar entre -32768 y 32767.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>¿Quieres que también salgan números negativos?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Informe de resultados</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Operación: suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Operación: resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Operación: multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Operación: división</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Escribe un número, por favor.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <translation>Has escrito %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>La respuesta correcta es %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>¡Enhorabuena, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <translation>
+            <numerusform>Has acertado %1 de %n operación</numerusform>
+            <numerusform>Has acertado %1 de %n operaciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <translation>%1h:%2min:%3s</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Respuesta:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Hechas</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Quedan</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Otra vez</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Número de arriba</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Número de abajo</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Cara sonriente: correcto</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Cara triste: incorrecto</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Enhorabuena</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Comprobar la respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Con estos números no se puede hacer ninguna operación. Pulsa «Menú» para elegir otros.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>No se ha encontrado ningún módulo de impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Informe de resultados de Drillmate</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>No se ha podido dibujar la página.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>No se ha podido escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Fecha: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Número de arriba: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Número de abajo: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Número de operaciones: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Operaciones correctas: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Operaciones incorrectas: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Porcentaje de aciertos: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Número de intentos: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Tiempo empleado: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <translation> Todavía no has terminado el ejercicio. Termínalo antes de imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>No hay ninguna impresora y el informe no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>El informe no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>No se ha podido guardar el informe.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>No hay ninguna impresora, así que el informe se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>En su lugar, el informe se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>No se ha podido imprimir el informe: el sistema de impresión no está en marcha.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>No se ha podido imprimir el informe: no hay ninguna impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>No se ha podido imprimir el informe.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>No se ha podido imprimir el informe: no se ha podido cargar el módulo de impresión de Drillmate.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Guardar el informe como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Elige una operación</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Número de operaciones:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Número de arriba</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Número de abajo</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Número de arriba, mínimo</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Número de arriba, máximo</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Número de abajo, mínimo</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Número de abajo, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Color</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>&amp;Cambiar el color</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Elige el máximo</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Has pulsado «Cancelar».</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>El sistema de impresión dice: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>La impresora %1 está detenida.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>La impresora %1 no acepta trabajos.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>No se ha podido crear un archivo temporal para la página.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>La impresora %1 ha rechazado el informe.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>À propos de Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Par l&apos;équipe de Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Version 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Compatible Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Écris ton prénom, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Choisis addition, soustraction, multiplication ou division.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>La VALEUR MINIMALE du NOMBRE DU HAUT ne peut pas être plus grande que sa VALEUR MAXIMALE.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>La VALEUR MINIMALE du NOMBRE DU BAS ne peut pas être plus grande que sa VALEUR MAXIMALE.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Vérifie la VALEUR MINIMALE du NOMBRE DU BAS&#xa0;: elle ne peut pas être plus grande que la VALEUR MAXIMALE du NOMBRE DU HAUT.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>La valeur maximale doit être de 10 ou plus.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Écris le nombre de calculs, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>Le nombre de calculs doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>Le nombre de calculs doit être compris entre -32767 et 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Écris la VALEUR MINIMALE du NOMBRE DU HAUT, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>La VALEUR MINIMALE du NOMBRE DU HAUT doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>La VALEUR MINIMALE du NOMBRE DU HAUT doit être comprise entre -32768 et 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Écris la VALEUR MAXIMALE du NOMBRE DU HAUT, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>La VALEUR MAXIMALE du NOMBRE DU HAUT doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>La VALEUR MAXIMALE du NOMBRE DU HAUT doit être comprise entre -32768 et 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Écris la VALEUR MINIMALE du NOMBRE DU BAS, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>La VALEUR MINIMALE du NOMBRE DU BAS doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>La VALEUR MINIMALE du NOMBRE DU BAS doit être comprise entre -32768 et 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Écris la VALEUR MAXIMALE du NOMBRE DU BAS, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>La VALEUR MAXIMALE du NOMBRE DU BAS doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>La VALEUR MAXIMALE du NOMBRE DU BAS doit être comprise entre -32768 et 32767.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Veux-tu aussi des nombres négatifs&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Bilan des résultats</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Opération&#xa0;: addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bilan</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Opération&#xa0;: soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Opération&#xa0;: multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Opération&#xa0;: division</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Écris un nombre, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Juste&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <translation>Tu as écrit %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>La bonne réponse est %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Bravo, %1&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <translation>
+            <numerusform>Sur %n calcul, tu en as réussi %1</numerusform>
+            <numerusform>Sur %n calculs, tu en as réussi %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <translation>%1h:%2min:%3s</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Faits</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restants</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Nombre du haut</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Nombre du bas</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Visage souriant&#xa0;: juste</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Visage triste&#xa0;: faux</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Vérifier la réponse</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Aucun calcul n&apos;est possible avec ces nombres. Clique sur «&#xa0;Menu&#xa0;» pour en choisir d&apos;autres.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Aucun module d&apos;impression n&apos;a été trouvé.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Bilan des résultats Drillmate</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>La page n&apos;a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Prénom&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Nombre du haut&#xa0;: de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Nombre du bas&#xa0;: de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Nombre de calculs&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Calculs justes&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Calculs faux&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Pourcentage de réussite&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Nombre de parties&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Temps mis&#xa0;: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <translation> Tu n&apos;as pas encore terminé l&apos;exercice. Termine-le avant de l&apos;imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante, et le bilan n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Le bilan n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Le bilan n&apos;a pas pu être enregistré.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante&#xa0;: le bilan a été enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Le bilan a été enregistré sous %1 à la place.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Le bilan n&apos;a pas pu être imprimé&#xa0;: le système d&apos;impression ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Le bilan n&apos;a pas pu être imprimé&#xa0;: aucune imprimante n&apos;est définie par défaut.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Le bilan n&apos;a pas pu être imprimé.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Le bilan n&apos;a pas pu être imprimé&#xa0;: le module d&apos;impression de Drillmate n&apos;a pas pu être chargé.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Ton prénom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Choisis une opération</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Nombre de calculs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Nombre du haut</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Nombre du bas</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Nombre du haut, minimum</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Nombre du haut, maximum</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Nombre du bas, minimum</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Nombre du bas, maximum</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Couleur</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>&amp;Changer la couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Choisis le maximum</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Tu as cliqué sur «&#xa0;Annuler&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Le système d&apos;impression indique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>L&apos;imprimante %1 est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Impossible de créer un fichier temporaire pour la page.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>L&apos;imprimante %1 a refusé le bilan.</translation>
+    </message>
+</context>
+</TS>

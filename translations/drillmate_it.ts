@@ -1,0 +1,588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Informazioni su Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Dagli sviluppatori di Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Versione 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Compatibile con Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Scrivi il tuo nome, per favore.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Scegli addizione, sottrazione, moltiplicazione o divisione.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN ALTO non può essere più grande del suo VALORE MASSIMO.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN BASSO non può essere più grande del suo VALORE MASSIMO.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Controlla il VALORE MINIMO del NUMERO IN BASSO: non può essere più grande del VALORE MASSIMO del NUMERO IN ALTO.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>Il valore massimo deve essere 10 o più.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Scrivi il numero di operazioni, per favore.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>Il numero di operazioni deve essere un numero.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>Il numero di operazioni deve essere compreso tra -32767 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Scrivi il VALORE MINIMO del NUMERO IN ALTO, per favore.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN ALTO deve essere un numero.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN ALTO deve essere compreso tra -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Scrivi il VALORE MASSIMO del NUMERO IN ALTO, per favore.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>Il VALORE MASSIMO del NUMERO IN ALTO deve essere un numero.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>Il VALORE MASSIMO del NUMERO IN ALTO deve essere compreso tra -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Scrivi il VALORE MINIMO del NUMERO IN BASSO, per favore.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN BASSO deve essere un numero.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN BASSO deve essere compreso tra -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Scrivi il VALORE MASSIMO del NUMERO IN BASSO, per favore.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>Il VALORE MASSIMO del NUMERO IN BASSO deve essere un numero.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>Il VALORE MASSIMO del NUMERO IN BASSO deve essere compreso tra -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Vuoi anche i numeri negativi?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Resoconto dei risultati</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Operazione: addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Resoconto</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Operazione: sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Operazione: moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>diviso</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Operazione: divisione</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Scrivi un numero, per favore.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Giusto!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliato</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <translation>Hai scritto %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>La risposta giusta è %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Complimenti, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <translation>
+            <numerusform>Ne hai fatte giuste %1 su %n operazione</numerusform>
+            <numerusform>Ne hai fatte giuste %1 su %n operazioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <translation>%1h:%2min:%3s</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Risposta:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Fatte</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Mancano</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Ancora</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Numero in alto</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Numero in basso</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Faccina sorridente: giusto</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Faccina triste: sbagliato</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Complimenti</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Controlla la risposta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>S&amp;tampa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Con questi numeri non si può fare nessuna operazione. Premi “Menu” per sceglierne altri.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Non è stato trovato nessun modulo di stampa.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Resoconto dei risultati di Drillmate</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Non è stato possibile disegnare la pagina.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Numero in alto: da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Numero in basso: da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Numero di operazioni: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Operazioni giuste: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Operazioni sbagliate: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Percentuale di risposte giuste: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Numero di tentativi: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Tempo impiegato: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <translation> Non hai ancora finito l&apos;esercizio. Finiscilo prima di stampare.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Non c&apos;è nessuna stampante e il resoconto non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Il resoconto non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Non è stato possibile salvare il resoconto.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Non c&apos;è nessuna stampante, quindi il resoconto è stato salvato come %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Il resoconto è stato invece salvato come %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Non è stato possibile stampare il resoconto: il sistema di stampa non è attivo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Non è stato possibile stampare il resoconto: non è impostata nessuna stampante predefinita.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Non è stato possibile stampare il resoconto.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Non è stato possibile stampare il resoconto: non è stato possibile caricare il modulo di stampa di Drillmate.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Salva il resoconto come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Scegli un&apos;operazione</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Numero di operazioni:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Numero in alto</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Numero in basso</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Numero in alto, minimo</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Numero in alto, massimo</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Numero in basso, minimo</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Numero in basso, massimo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Colore</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>&amp;Cambia colore</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Scegli il massimo</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Hai fatto clic su “Annulla”.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Il sistema di stampa dice: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>La stampante %1 è ferma.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>La stampante %1 non accetta lavori.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Impossibile creare un file temporaneo per la pagina.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>La stampante %1 ha rifiutato il resoconto.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Sobre o Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Pela equipe do Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Versão 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Compatível com Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Digite seu nome, por favor.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Escolha adição, subtração, multiplicação ou divisão.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>O VALOR MÍNIMO do NÚMERO DE CIMA não pode ser maior que o VALOR MÁXIMO dele.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>O VALOR MÍNIMO do NÚMERO DE BAIXO não pode ser maior que o VALOR MÁXIMO dele.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Confira o VALOR MÍNIMO do NÚMERO DE BAIXO: ele não pode ser maior que o VALOR MÁXIMO do NÚMERO DE CIMA.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>O valor máximo precisa ser 10 ou mais.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Digite o número de contas, por favor.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>O número de contas precisa ser um número.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>O número de contas precisa estar entre -32767 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Digite o VALOR MÍNIMO do NÚMERO DE CIMA, por favor.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>O VALOR MÍNIMO do NÚMERO DE CIMA precisa ser um número.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>O VALOR MÍNIMO do NÚMERO DE CIMA precisa estar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Digite o VALOR MÁXIMO do NÚMERO DE CIMA, por favor.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>O VALOR MÁXIMO do NÚMERO DE CIMA precisa ser um número.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>O VALOR MÁXIMO do NÚMERO DE CIMA precisa estar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Digite o VALOR MÍNIMO do NÚMERO DE BAIXO, por favor.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>O VALOR MÍNIMO do NÚMERO DE BAIXO precisa ser um número.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>O VALOR MÍNIMO do NÚMERO DE BAIXO precisa estar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Digite o VALOR MÁXIMO do NÚMERO DE BAIXO, por favor.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>O VALOR MÁXIMO do NÚMERO DE BAIXO precisa ser um número.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>O VALOR MÁXIMO do NÚMERO DE BAIXO precisa estar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Você quer que apareçam números negativos?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Relatório de resultados</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Operação: adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Relatório</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Operação: subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Operação: multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido por</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Operação: divisão</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Digite um número, por favor.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Certo!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errado</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <translation>Você digitou %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>A resposta certa é %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Parabéns, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <translation>
+            <numerusform>Você acertou %1 de %n conta</numerusform>
+            <numerusform>Você acertou %1 de %n contas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <translation>%1h:%2min:%3s</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Resposta:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Feitas</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Faltam</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>De novo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Número de cima</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Número de baixo</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Rosto sorridente: certo</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Rosto triste: errado</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Parabéns</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Conferir a resposta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Não dá para fazer nenhuma conta com esses números. Clique em “Menu” para escolher outros.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Nenhum módulo de impressão foi encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Relatório de resultados do Drillmate</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Não foi possível desenhar a página.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Não foi possível gravar %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Número de cima: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Número de baixo: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Número de contas: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Contas certas: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Contas erradas: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Porcentagem de acertos: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Número de tentativas: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Tempo gasto: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <translation> Você ainda não terminou o exercício. Termine-o antes de imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Não há nenhuma impressora, e o relatório não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>O relatório não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Não foi possível salvar o relatório.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Não há nenhuma impressora, então o relatório foi salvo como %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Em vez disso, o relatório foi salvo como %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Não foi possível imprimir o relatório: o sistema de impressão não está funcionando.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Não foi possível imprimir o relatório: nenhuma impressora está definida como padrão.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Não foi possível imprimir o relatório.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Não foi possível imprimir o relatório: o módulo de impressão do Drillmate não pôde ser carregado.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Salvar o relatório como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Seu nome:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Escolha uma operação</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Número de contas:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Número de cima</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Número de baixo</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Número de cima, mínimo</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Número de cima, máximo</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Número de baixo, mínimo</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Número de baixo, máximo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Cor</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>&amp;Mudar a cor</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Escolha o máximo</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Você clicou em “Cancelar”.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>O sistema de impressão diz: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>A impressora %1 está parada.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>A impressora %1 não está aceitando trabalhos.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Não foi possível criar um arquivo temporário para a página.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>A impressora %1 recusou o relatório.</translation>
+    </message>
+</context>
+</TS>

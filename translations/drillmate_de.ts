@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>You entered %1 = %2</source>
-        <translation>Du hast %1 = %2 eingegeben</translation>
+        <translation>Eingegeben: %1 = %2</translation>
     </message>
     <message>
         <source>The correct answer is %1</source>
-        <translation>Die richtige Antwort ist %1</translation>
+        <translation>Richtig wäre %1</translation>
     </message>
     <message>
         <source>Congratulations %1</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>Mit diesen Zahlen lässt sich keine Aufgabe bilden. Drücke „Menü“, um andere zu wählen.</translation>
+        <translation>Mit diesen Zahlen geht keine Aufgabe. Drücke „Menü“ und wähle andere.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Windows Compatible</source>
-        <translation>Compatible con Windows</translation>
+        <translation>Funciona en Windows</translation>
     </message>
     <message>
         <source>OK</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>Con estos números no se puede hacer ninguna operación. Pulsa «Menú» para elegir otros.</translation>
+        <translation>Con estos números no sale ninguna operación. Pulsa «Menú» y elige otros.</translation>
     </message>
 </context>
 <context>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>Aucun calcul n&apos;est possible avec ces nombres. Clique sur «&#xa0;Menu&#xa0;» pour en choisir d&apos;autres.</translation>
+        <translation>Pas de calcul possible avec ces nombres. Clique sur «&#xa0;Menu&#xa0;» pour en changer.</translation>
     </message>
 </context>
 <context>

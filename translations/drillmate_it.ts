@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Windows Compatible</source>
-        <translation>Compatibile con Windows</translation>
+        <translation>Funziona su Windows</translation>
     </message>
     <message>
         <source>OK</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
-        <translation>Scegli addizione, sottrazione, moltiplicazione o divisione.</translation>
+        <translation>Scegli addizioni, sottrazioni, moltiplicazioni o divisioni.</translation>
     </message>
     <message>
         <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
@@ -123,7 +123,7 @@
     <name>DrillDesign</name>
     <message>
         <source>Addition</source>
-        <translation>Addizione</translation>
+        <translation>Addizioni</translation>
     </message>
     <message>
         <source>plus</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>Subject: Addition</source>
-        <translation>Operazione: addizione</translation>
+        <translation>Esercizio: addizioni</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation>Sottrazione</translation>
+        <translation>Sottrazioni</translation>
     </message>
     <message>
         <source>minus</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>Subject: Subtraction</source>
-        <translation>Operazione: sottrazione</translation>
+        <translation>Esercizio: sottrazioni</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation>Moltiplicazione</translation>
+        <translation>Moltiplicazioni</translation>
     </message>
     <message>
         <source>times</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>Subject: Multiplication</source>
-        <translation>Operazione: moltiplicazione</translation>
+        <translation>Esercizio: moltiplicazioni</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation>Divisione</translation>
+        <translation>Divisioni</translation>
     </message>
     <message>
         <source>divided by</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Subject: Division</source>
-        <translation>Operazione: divisione</translation>
+        <translation>Esercizio: divisioni</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>Con questi numeri non si può fare nessuna operazione. Premi “Menu” per sceglierne altri.</translation>
+        <translation>Con questi numeri non esce nessuna operazione. Premi “Menu” e scegline altri.</translation>
     </message>
 </context>
 <context>
@@ -475,19 +475,19 @@
     </message>
     <message>
         <source>Addition</source>
-        <translation>Addizione</translation>
+        <translation>Addizioni</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation>Sottrazione</translation>
+        <translation>Sottrazioni</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation>Moltiplicazione</translation>
+        <translation>Moltiplicazioni</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation>Divisione</translation>
+        <translation>Divisioni</translation>
     </message>
     <message>
         <source>Enter number of problems:</source>

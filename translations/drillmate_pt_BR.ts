@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Windows Compatible</source>
-        <translation>Compatível com Windows</translation>
+        <translation>Funciona no Windows</translation>
     </message>
     <message>
         <source>OK</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>Não dá para fazer nenhuma conta com esses números. Clique em “Menu” para escolher outros.</translation>
+        <translation>Com esses números não sai nenhuma conta. Clique em “Menu” e escolha outros.</translation>
     </message>
 </context>
 <context>

@@ -96,7 +96,8 @@ def expect(what, actual, wanted):
 
 def main():
     program = sys.argv[1]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The names looked for are the English ones, whatever language the caller's desktop has.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en")
     # The registry must be up before the program starts, or the program's announcement of
     # itself goes nowhere; asking for the desktop starts it.
     wait_for("the accessibility registry",

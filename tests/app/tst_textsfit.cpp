@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "about/aboutwindow.h"
+#include "drill/drillexercise.h"
 #include "drill/drillwindow.h"
 #include "fakes.h"
 #include "lookup.h"
+#include "platform/translations.h"
 #include "setup/setupwindow.h"
 
 #include <QGroupBox>
@@ -15,21 +17,65 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-// Every caption fits its control, at whatever scale the desktop asks for (the test runs at
-// QT_SCALE_FACTOR 1 and 2): nothing is clipped.
+// Every caption fits its control in every language, at whatever scale the desktop asks for
+// (the test runs at QT_SCALE_FACTOR 1 and 2): nothing is clipped. Where a translation does
+// not fit, the translation is shortened, not the layout.
 class tst_TextsFit : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { warnSeedIfFailed(); }
+    void init();
+    void cleanup();
+    void setupWindow_data() { languages(); }
     void setupWindow();
+    void drillWindows_data() { languages(); }
     void drillWindows();
+    void aboutWindow_data() { languages(); }
     void aboutWindow();
 
 private:
+    static void languages();
     static void verifyTextsFit(QWidget* window);
+    static void verifyWrappedTextFits(QLabel* label, const QString& text, const QString& english);
 };
+
+void tst_TextsFit::languages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("en") << QStringLiteral("en");
+    for (const QString& language : translatedLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+void tst_TextsFit::init()
+{
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+}
+
+void tst_TextsFit::cleanup()
+{
+    installTranslations(QLocale::c());
+    warnSeedIfFailed();
+}
+
+// A word-wrapped label shows the whole of its longest text within its height, or takes no
+// more lines for it than for the English (whose boxes are as the layout gives them).
+void tst_TextsFit::verifyWrappedTextFits(QLabel* label, const QString& text, const QString& english)
+{
+    label->setText(english);
+    const int englishNeeds = label->heightForWidth(label->width());
+    label->setText(text);
+    const int needed = label->heightForWidth(label->width());
+    QVERIFY2(needed <= std::max(label->height(), englishNeeds),
+             qPrintable(QStringLiteral("%1 needs a height of %2 of %3 (English %4) for '%5'")
+                            .arg(label->objectName())
+                            .arg(needed)
+                            .arg(label->height())
+                            .arg(englishNeeds)
+                            .arg(text)));
+}
 
 void tst_TextsFit::verifyTextsFit(QWidget* window)
 {
@@ -50,7 +96,11 @@ void tst_TextsFit::verifyTextsFit(QWidget* window)
             option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style, option) +
             option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style, option);
         const int needed = indicator + option->fontMetrics().horizontalAdvance(option->text());
-        QVERIFY2(needed <= option->width(), qPrintable(option->objectName()));
+        QVERIFY2(needed <= option->width(),
+                 qPrintable(QStringLiteral("%1 '%2' needs %3 of %4")
+                                .arg(option->objectName(), option->text())
+                                .arg(needed)
+                                .arg(option->width())));
     }
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         if (button->objectName() == QLatin1String("cmdEnter"))
@@ -85,15 +135,46 @@ void tst_TextsFit::drillWindows()
     settings.Secondlower = 1;
     settings.Secondupper = 10;
     settings.Numberofproblems = 9999;
+    // The widest a counter and the clock get in a run, and the comment and the
+    // congratulation for a long name and problems of three digits.
+    DrillState longest;
+    longest.Hours = 99;
+    longest.Minutes = 59;
+    longest.Seconds = 59;
+    longest.Totalright = 9999;
+    longest.Totaltried = 9999;
+    ExerciseSettings largest = settings;
+    largest.Number1 = 999;
+    largest.Number2 = 999;
+    largest.Answer = 1998;
+    const Wording wording = programWording();
     for (const Operation operation : allOperations) {
         DrillWindow drill(operation, settings, fakes.random);
         drill.show();
-        // The widest a counter and the clock get in a learner's run.
         control<QLabel>(&drill, "lblremaining")->setText(QStringLiteral("-9999"));
         control<QLabel>(&drill, "lblright")->setText(QStringLiteral("9999"));
-        control<QLabel>(&drill, "lblTime")->setText(QStringLiteral("99hrs:59min:59sec"));
+        control<QLabel>(&drill, "lblTime")
+            ->setText(QString::fromStdString(clockText(longest, wording)));
         control<QLabel>(&drill, "lblFirstnumber")->setText(QStringLiteral("32767"));
         verifyTextsFit(&drill);
+
+        auto* comment = control<QLabel>(&drill, "lblcomment");
+        const auto wrong = [&](const Wording& language) {
+            return QString::fromStdString(judgeAnswer("1999", largest,
+                                                      drillDesign(operation).operatorText,
+                                                      NumericText(), language)
+                                              .comment);
+        };
+        verifyWrappedTextFits(comment, wrong(wording), wrong(Wording()));
+        const char* noProblem =
+            "No problem can be made from these ranges. Press Menu to choose others.";
+        verifyWrappedTextFits(comment, QCoreApplication::translate("DrillWindow", noProblem),
+                              QString::fromLatin1(noProblem));
+        const auto congratulated = [&](const Wording& language) {
+            return QString::fromStdString(congratulation("ALEXANDRA", longest, language));
+        };
+        verifyWrappedTextFits(control<QLabel>(&drill, "lblcongrats"), congratulated(wording),
+                              congratulated(Wording()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/messageboxes.h"
 #include "platform/nosettings.h"
 #include "platform/savedialog.h"
+#include "platform/translations.h"
 #include "report/reportservice.h"
 
 #include <QAbstractButton>
@@ -47,6 +48,8 @@ private slots:
     void warnCarriesTheExclamationIcon();
     void askYesNoReturnsSixOrSeven_data();
     void askYesNoReturnsSixOrSeven();
+    void buttonsSpeakTheLearnersLanguage_data();
+    void buttonsSpeakTheLearnersLanguage();
     void colorDialogOpensBlackAndReturnsTheChoice();
     void colorDialogCancelled();
     void saveDialogProposesTheNameAndReturnsTheChoice();
@@ -112,6 +115,38 @@ void tst_RealDialogs::askYesNoReturnsSixOrSeven()
         nullptr, QStringLiteral("Would you like negative numbers to be produced?"));
     QCOMPARE(static_cast<int>(answer), reply);
     QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+void tst_RealDialogs::buttonsSpeakTheLearnersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addRow("English") << "en_US" << QStringList{"&Yes", "&No", "OK"};
+    QTest::addRow("German") << "de_DE" << QStringList{"&Ja", "&Nein", "OK"};
+    QTest::addRow("Spanish") << "es_ES" << QStringList{"&Sí", "&No", "Aceptar"};
+    QTest::addRow("Brazilian Portuguese") << "pt_BR" << QStringList{"&Sim", "&Não", "OK"};
+}
+
+// The program's own words on the buttons, whether or not the system has Qt's translations.
+void tst_RealDialogs::buttonsSpeakTheLearnersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, buttons);
+    installTranslations(QLocale(locale));
+    QStringList shown;
+    const auto read = [&](QMessageBox* box) {
+        for (const auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok}) {
+            if (QAbstractButton* control = box->button(button))
+                shown << control->text();
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    };
+    whenOpen<QMessageBox>(read);
+    QtMessageBoxes().askYesNo(nullptr, QStringLiteral("?"));
+    whenOpen<QMessageBox>(read);
+    QtMessageBoxes().inform(nullptr, QStringLiteral("!"));
+    installTranslations(QLocale::c());
+    QCOMPARE(shown, buttons);
 }
 
 void tst_RealDialogs::colorDialogOpensBlackAndReturnsTheChoice()

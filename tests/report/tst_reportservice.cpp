@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
+#include "platform/translations.h"
 #include "programfixture.h"
 #include "report/reportservice.h"
 
@@ -31,6 +32,8 @@ private slots:
     void playAgainMakesTheRunUnfinished();
     void finishedRunPrintsTheSamePageTwice();
     void subtractionWindowNamesItsReport();
+    void reportInTheLearnersLanguage_data();
+    void reportInTheLearnersLanguage();
     void printFaultsAreSaid_data();
     void printFaultsAreSaid();
     void saveFailureNamesTheReason();
@@ -60,6 +63,7 @@ void tst_ReportService::init()
 
 void tst_ReportService::cleanup()
 {
+    installTranslations(QLocale::c());
     warnSeedIfFailed();
     window = nullptr;
     app.reset();
@@ -178,6 +182,92 @@ void tst_ReportService::subtractionWindowNamesItsReport()
     answerRight();
     pressPrint();
     QCOMPARE(printedTexts(0).at(6), QStringLiteral("Subject: Subtraction"));
+}
+
+void tst_ReportService::reportInTheLearnersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("page");
+
+    // The page's lines of content; a blank line stands between every two.
+    QTest::addRow("German")
+        << "de_DE"
+        << " Du hast die Übung noch nicht beendet. Bitte beende sie, bevor du druckst."
+        << QStringList{"Drillmate 1.0",
+                       "Name: |ANN",
+                       "Datum: |16.12.26",
+                       "Rechenart: Multiplikation",
+                       "Obere Zahl: von 1 bis 10",
+                       "Untere Zahl: von 1 bis 10",
+                       "Anzahl der Aufgaben: | 2 ",
+                       "Richtig gelöste Aufgaben: | 1 ",
+                       "Falsch gelöste Aufgaben: | 1 ",
+                       "Anteil richtig: |50\u00a0%",
+                       "Anzahl der Durchgänge: 1",
+                       "Benötigte Zeit: |0Std:0Min:1Sek"};
+    QTest::addRow("French")
+        << "fr_FR"
+        << " Tu n'as pas encore terminé l'exercice. Termine-le avant de l'imprimer."
+        << QStringList{"Drillmate 1.0",
+                       "Prénom\u00a0: |ANN",
+                       "Date\u00a0: |16/12/2026",
+                       "Opération\u00a0: multiplication",
+                       "Nombre du haut\u00a0: de 1 à 10",
+                       "Nombre du bas\u00a0: de 1 à 10",
+                       "Nombre de calculs\u00a0: | 2 ",
+                       "Calculs justes\u00a0: | 1 ",
+                       "Calculs faux\u00a0: | 1 ",
+                       "Pourcentage de réussite\u00a0: |50\u00a0%",
+                       "Nombre de parties\u00a0: 1",
+                       "Temps mis\u00a0: |0h:0min:1s"};
+    QTest::addRow("Italian") << "it_IT"
+                             << " Non hai ancora finito l'esercizio. Finiscilo prima di stampare."
+                             << QStringList{"Drillmate 1.0",
+                                            "Nome: |ANN",
+                                            "Data: |16/12/26",
+                                            "Esercizio: moltiplicazioni",
+                                            "Numero in alto: da 1 a 10",
+                                            "Numero in basso: da 1 a 10",
+                                            "Numero di operazioni: | 2 ",
+                                            "Operazioni giuste: | 1 ",
+                                            "Operazioni sbagliate: | 1 ",
+                                            "Percentuale di risposte giuste: |50%",
+                                            "Numero di tentativi: 1",
+                                            "Tempo impiegato: |0h:0min:1s"};
+}
+
+// The labels are translated and stay items of their own; the layout of the page is the same.
+void tst_ReportService::reportInTheLearnersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, page);
+    QLocale::setDefault(QLocale(language));
+    installTranslations(QLocale(language));
+
+    open(Operation::Multiplication, 2);
+    window->tick();
+    answerRight();
+    pressPrint();
+    QCOMPARE(app->fakes.messages.lastText(), refusal);
+    answer(1);
+    pressPrint();
+
+    QStringList printed;
+    for (const PrintLine& line : app->fakes.printer.documents.at(0).lines) {
+        QStringList items;
+        for (const PrintItem& item : line)
+            items << QString::fromStdString(item.text);
+        printed << items.join(QLatin1Char('|'));
+    }
+    QStringList expected;
+    for (const QString& line : page) {
+        if (!expected.isEmpty())
+            expected << QStringLiteral(" ");
+        expected << line;
+    }
+    QCOMPARE(printed, expected);
 }
 
 void tst_ReportService::printFaultsAreSaid_data()

@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "lookup.h"
 #include "metatypes.h"
+#include "platform/translations.h"
 #include "setup/setupwindow.h"
 
 #include <QAccessible>
@@ -42,6 +43,7 @@ private slots:
     void successfulBeginOpensThenHides();
     void hiddenWindowTakesNothing();
     void exitClosesTheWindow();
+    void speaksTheLearnersLanguage();
 
 private:
     QLineEdit* box(const char* name) const { return control<QLineEdit>(window, name); }
@@ -70,6 +72,7 @@ void tst_SetupWindow::init()
 
 void tst_SetupWindow::cleanup()
 {
+    installTranslations(QLocale::c());
     delete window;
     window = nullptr;
 }
@@ -350,6 +353,29 @@ void tst_SetupWindow::exitClosesTheWindow()
 {
     control<QAction>(window, "mnuExit")->trigger();
     QVERIFY(!window->isVisible());
+}
+
+// The captions, the question and the refusals all come from the catalogue.
+void tst_SetupWindow::speaksTheLearnersLanguage()
+{
+    installTranslations(QLocale(QStringLiteral("es_ES")));
+    delete window;
+    window = new SetupWindow(*messages, *random, *colors);
+    window->show();
+
+    QCOMPARE(option("optAdd")->text(), QStringLiteral("Suma"));
+    QCOMPARE(control<QPushButton>(window, "cmdBegin")->text(), QStringLiteral("Empezar"));
+    QCOMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&Archivo"));
+    messages->reply = Reply::No;
+    fillExercise("optsub", "4", "1", "5", "6", "9");
+    QTest::keyClick(box("txtfirstupper"), Qt::Key_Return);
+    QCOMPARE(messages->shown.first().text,
+             QStringLiteral("¿Quieres que también salgan números negativos?"));
+    QCOMPARE(messages->lastText(),
+             QStringLiteral("Revisa el VALOR MÍNIMO del NÚMERO DE ABAJO: no puede ser mayor que "
+                            "el VALOR MÁXIMO del NÚMERO DE ARRIBA."));
+    QTest::mouseClick(option("optdivide"), Qt::LeftButton);
+    QCOMPARE(frame("frmfirst")->title(), QStringLiteral("Elige el máximo"));
 }
 
 QTEST_MAIN(tst_SetupWindow)

@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Congratulations %1</source>
-        <translation>Super gemacht, %1!</translation>
+        <translation>Glückwunsch, %1!</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 right out of %n problems</source>

@@ -104,11 +104,11 @@ void tst_Translations::composedTexts_data()
         << "Wrong\r\nYou entered 7 + 5 = 13\r\nThe correct answer is 12"
         << "1hrs:2min:3sec";
     QTest::addRow("German, one problem")
-        << "de_DE" << 1 << 1 << "Super gemacht, ANN!\r\nDu hast 1 von 1 Aufgabe richtig gelöst"
+        << "de_DE" << 1 << 1 << "Glückwunsch, ANN!\r\nDu hast 1 von 1 Aufgabe richtig gelöst"
         << "Leider falsch\r\nEingegeben: 7 + 5 = 13\r\nRichtig wäre 12"
         << "1Std:2Min:3Sek";
     QTest::addRow("German, five problems")
-        << "de_DE" << 3 << 5 << "Super gemacht, ANN!\r\nDu hast 3 von 5 Aufgaben richtig gelöst"
+        << "de_DE" << 3 << 5 << "Glückwunsch, ANN!\r\nDu hast 3 von 5 Aufgaben richtig gelöst"
         << "Leider falsch\r\nEingegeben: 7 + 5 = 13\r\nRichtig wäre 12"
         << "1Std:2Min:3Sek";
     QTest::addRow("French, no problem at all")

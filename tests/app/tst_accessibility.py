@@ -9,6 +9,9 @@ takes anything.
 
     tst_accessibility.py PROGRAM
 
+With DRILLMATE_DESKTOP_LANGUAGE set (de or fr), it checks instead that the program follows the
+desktop's language: the setup window's controls and Begin's first refusal in that language.
+
 Run it through accessibility-check, which gives it an X server and an accessibility bus.
 """
 import os
@@ -94,8 +97,40 @@ def expect(what, actual, wanted):
         failures.append("%s: read %r, expected %r" % (what, actual, wanted))
 
 
+# What the setup window and Begin's first refusal say in a language of the desktop.
+LANGUAGES = {
+    "de": {"name box": "Dein Name:", "option": "Subtraktion", "button": "Los geht's",
+           "refusal": "Bitte gib deinen Namen ein.", "ok": "OK"},
+    "fr": {"name box": "Ton prénom\u00a0:", "option": "Soustraction", "button": "Commencer",
+           "refusal": "Écris ton prénom, s'il te plaît.", "ok": "OK"},
+}
+
+
+def language_main(program, language):
+    texts = LANGUAGES[language]
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE=language)
+    wait_for("the accessibility registry",
+             lambda: True if pyatspi.Registry.getDesktop(0) is not None else None)
+    process = subprocess.Popen([program], env=env)
+    try:
+        app = wait_for("the Drillmate application", application)
+        setup = find(app, "Drillmate", "frame")
+        find(setup, texts["name box"], "text")
+        find(setup, texts["option"], "radio button")
+        press(find(setup, texts["button"], "push button"))
+        find(app, texts["refusal"], "label")
+        press(find(app, texts["ok"], "push button"))
+    finally:
+        process.terminate()
+        process.wait(10)
+    print("1 passed, 0 failed")
+    return 0
+
+
 def main():
     program = sys.argv[1]
+    if os.environ.get("DRILLMATE_DESKTOP_LANGUAGE"):
+        return language_main(program, os.environ["DRILLMATE_DESKTOP_LANGUAGE"])
     # The names looked for are the English ones, whatever language the caller's desktop has.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en")
     # The registry must be up before the program starts, or the program's announcement of

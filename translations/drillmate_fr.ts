@@ -194,6 +194,7 @@
     </message>
     <message>
         <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
         <translation>Tu as écrit %1 = %2</translation>
     </message>
     <message>
@@ -206,6 +207,7 @@
     </message>
     <message numerus="yes">
         <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
         <translation>
             <numerusform>Sur %n calcul, tu en as réussi %1</numerusform>
             <numerusform>Sur %n calculs, tu en as réussi %1</numerusform>
@@ -213,6 +215,7 @@
     </message>
     <message>
         <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
         <translation>%1h:%2min:%3s</translation>
     </message>
 </context>
@@ -400,6 +403,7 @@
     </message>
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
         <translation> Tu n&apos;as pas encore terminé l&apos;exercice. Termine-le avant de l&apos;imprimer.</translation>
     </message>
 </context>

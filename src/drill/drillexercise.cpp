@@ -44,6 +44,7 @@ Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
         whole(settings.Number1) + std::string(operatorText) + whole(settings.Number2);
     std::string comment = wording(context, TRANSLATABLE("DrillExercise", "Wrong"));
     comment += lineBreak;
+    //: %1 is the problem, such as "7 + 5", and %2 what the learner typed.
     comment +=
         wording(context, TRANSLATABLE("DrillExercise", "You entered %1 = %2"), {problem, typed});
     comment += lineBreak;
@@ -76,6 +77,7 @@ std::string congratulation(const std::string& username, const DrillState& state,
            lineBreak +
            wording.counted(
                context,
+               //: %1 is the number of right answers and %n the number of problems.
                TRANSLATABLE_COUNTED("DrillExercise", "You have %1 right out of %n problems"),
                state.Totaltried, {whole(state.Totalright)});
 }
@@ -99,6 +101,7 @@ std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfPro
 
 std::string clockText(const DrillState& state, const Wording& wording)
 {
+    //: The clock: hours, minutes and seconds. Its box is narrow; keep it as short.
     return wording(context, TRANSLATABLE("DrillExercise", "%1hrs:%2min:%3sec"),
                    {whole(state.Hours), whole(state.Minutes), whole(state.Seconds)});
 }

@@ -32,6 +32,7 @@ struct ReportInputs
 // A report is printed only for a finished run.
 bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems);
 
+//: The space at the start is the program's own; keep it.
 inline constexpr const char* reportRefusal = TRANSLATABLE(
     "ReportLines",
     " You have not completed the exercise. Please complete the exercise before printing.");

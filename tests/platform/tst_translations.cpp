@@ -19,6 +19,7 @@ private slots:
     void everyLanguageIsBuiltIn();
     void languageOfLocale_data();
     void languageOfLocale();
+    void qtDialogsFollow();
     void composedTexts_data();
     void composedTexts();
 };
@@ -87,6 +88,16 @@ void tst_Translations::languageOfLocale()
     installTranslations(QLocale(QStringLiteral("it_IT")));
     QCOMPARE(installTranslations(QLocale(locale)), language);
     QCOMPARE(QCoreApplication::translate("SetupWindow", "Begin"), begin);
+}
+
+// Qt's colour and save dialogs take their texts from Qt's own catalogue (qt6-translations-l10n,
+// which scripts/install-deps brings), installed beside the program's.
+void tst_Translations::qtDialogsFollow()
+{
+    installTranslations(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    installTranslations(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 void tst_Translations::composedTexts_data()

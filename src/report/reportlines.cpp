@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* context = "ReportLines";
+constexpr const char* context = reportLinesContext;
 
 PrintItem text(std::string value)
 {

@@ -32,6 +32,9 @@ struct ReportInputs
 // A report is printed only for a finished run.
 bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems);
 
+// The context of the report's texts in the translators' catalogues.
+inline constexpr const char* reportLinesContext = "ReportLines";
+
 //: The space at the start is the program's own; keep it.
 inline constexpr const char* reportRefusal = TRANSLATABLE(
     "ReportLines",

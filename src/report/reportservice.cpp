@@ -32,7 +32,7 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
                           const QString& timeLabel, const QString& subject)
 {
     if (!reportAvailable(state, settings.Numberofproblems)) {
-        m_messages.inform(owner, QCoreApplication::translate("ReportLines", reportRefusal));
+        m_messages.inform(owner, QCoreApplication::translate(reportLinesContext, reportRefusal));
         return;
     }
     const QDate today = m_calendar.today();

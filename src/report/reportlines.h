@@ -45,7 +45,7 @@ PrintItem numberItem(long long value);
 
 // "66.6666666666667%", or "n/a" when nothing was attempted.
 std::string percentCorrect(const DrillState& state, const NumericText& numbers,
-                           const Wording& wording = {});
+                           const Wording& wording);
 
 // The report's 23 lines.
 std::vector<PrintLine> reportLines(const ReportInputs& inputs);

@@ -44,8 +44,10 @@ def application():
 
 
 def find(root, name, role):
+    """The control named NAME of ROLE, a pyatspi role constant. Roles are compared as
+    constants: their names as text differ between AT-SPI versions ("push button", "button")."""
     return wait_for("%s '%s'" % (role, name), lambda: pyatspi.findDescendant(
-        root, lambda node: node is not None and node.name == name and node.getRoleName() == role))
+        root, lambda node: node is not None and node.name == name and node.getRole() == role))
 
 
 def press(node):
@@ -76,11 +78,11 @@ def try_actions(node):
 
 
 def type_into(root, name, text):
-    find(root, name, "text").queryEditableText().setTextContents(text)
+    find(root, name, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(text)
 
 
 def text_of(root, name):
-    return find(root, name, "text").queryText().getText(0, -1)
+    return find(root, name, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
 
 
 def showing(node):
@@ -89,7 +91,7 @@ def showing(node):
 
 def read(root, name):
     """A label is named by what it is for; its text is its description."""
-    return find(root, name, "label").description
+    return find(root, name, pyatspi.ROLE_LABEL).description
 
 
 def expect(what, actual, wanted):
@@ -114,12 +116,12 @@ def language_main(program, language):
     process = subprocess.Popen([program], env=env)
     try:
         app = wait_for("the Drillmate application", application)
-        setup = find(app, "Drillmate", "frame")
-        find(setup, texts["name box"], "text")
-        find(setup, texts["option"], "radio button")
-        press(find(setup, texts["button"], "push button"))
-        find(app, texts["refusal"], "label")
-        press(find(app, texts["ok"], "push button"))
+        setup = find(app, "Drillmate", pyatspi.ROLE_FRAME)
+        find(setup, texts["name box"], pyatspi.ROLE_TEXT)
+        find(setup, texts["option"], pyatspi.ROLE_RADIO_BUTTON)
+        press(find(setup, texts["button"], pyatspi.ROLE_PUSH_BUTTON))
+        find(app, texts["refusal"], pyatspi.ROLE_LABEL)
+        press(find(app, texts["ok"], pyatspi.ROLE_PUSH_BUTTON))
     finally:
         process.terminate()
         process.wait(10)
@@ -140,32 +142,32 @@ def main():
     process = subprocess.Popen([program], env=env)
     try:
         app = wait_for("the Drillmate application", application)
-        setup = find(app, "Drillmate", "frame")
+        setup = find(app, "Drillmate", pyatspi.ROLE_FRAME)
         type_into(setup, "Enter Name:", "ann")
         type_into(setup, "Top Number, Lowest Value", "500")
-        toggle(find(setup, "Division", "radio button"))
-        lowest = find(setup, "Top Number, Lowest Value", "text")
+        toggle(find(setup, "Division", pyatspi.ROLE_RADIO_BUTTON))
+        lowest = find(setup, "Top Number, Lowest Value", pyatspi.ROLE_TEXT)
         wait_for("Division's frames", lambda: True if not showing(lowest) else None, 5)
         expect("Division's lowest value", text_of(setup, "Top Number, Lowest Value"), "1")
         expect("Division's bottom boxes shown",
-               showing(find(setup, "Bottom Number, Highest Value", "text")), False)
+               showing(find(setup, "Bottom Number, Highest Value", pyatspi.ROLE_TEXT)), False)
         expect("Division's highest value shown",
-               showing(find(setup, "Top Number, Highest Value", "text")), True)
-        press(find(setup, "Addition", "radio button"))
+               showing(find(setup, "Top Number, Highest Value", pyatspi.ROLE_TEXT)), True)
+        press(find(setup, "Addition", pyatspi.ROLE_RADIO_BUTTON))
         type_into(setup, "Enter number of problems:", "2")
         type_into(setup, "Top Number, Lowest Value", "1")
         type_into(setup, "Top Number, Highest Value", "9")
         type_into(setup, "Bottom Number, Lowest Value", "1")
         type_into(setup, "Bottom Number, Highest Value", "9")
-        press(find(setup, "Begin", "push button"))
+        press(find(setup, "Begin", pyatspi.ROLE_PUSH_BUTTON))
 
-        drill = find(app, "Addition", "frame")
+        drill = find(app, "Addition", pyatspi.ROLE_FRAME)
         for attempt in (1, 2):
             top = int(read(drill, "Top number"))
             bottom = int(read(drill, "Bottom number"))
             expect("sign", read(drill, "plus"), "+")
             type_into(drill, "Answer", str(top + bottom))
-            press(find(drill, "Check the answer", "push button"))
+            press(find(drill, "Check the answer", pyatspi.ROLE_PUSH_BUTTON))
             wait_for("attempt %d counted" % attempt,
                      lambda: True if read(drill, "Attempted") == str(attempt) else None, 5)
             expect("comment", read(drill, "Comment"), "Correct")
@@ -175,11 +177,11 @@ def main():
 
         expect("congratulation", read(drill, "Congratulations"),
                "Congratulations ANN\r\nYou have 2 right out of 2 problems")
-        find(drill, "Smiling face: right", "image")
+        find(drill, "Smiling face: right", pyatspi.ROLE_IMAGE)
 
         # The finished run takes no answer, typed or checked.
         type_into(drill, "Answer", "7")
-        press(find(drill, "Check the answer", "push button"))
+        press(find(drill, "Check the answer", pyatspi.ROLE_PUSH_BUTTON))
         time.sleep(0.5)
         expect("answer box after the finish", text_of(drill, "Answer"), "")
         expect("attempted after the finish", read(drill, "Attempted"), "2")
@@ -188,13 +190,13 @@ def main():
         # The hidden setup window takes nothing while the drill window is open.
         type_into(setup, "Enter Name:", "bob")
         type_into(setup, "Top Number, Highest Value", "90")
-        try_actions(find(setup, "Subtraction", "radio button"))
-        try_actions(find(setup, "Begin", "push button"))
+        try_actions(find(setup, "Subtraction", pyatspi.ROLE_RADIO_BUTTON))
+        try_actions(find(setup, "Begin", pyatspi.ROLE_PUSH_BUTTON))
         time.sleep(0.5)
         expect("hidden name", text_of(setup, "Enter Name:"), "ann")
         expect("hidden highest value", text_of(setup, "Top Number, Highest Value"), "9")
         expect("hidden choice",
-               find(setup, "Subtraction", "radio button").getState().contains(
+               find(setup, "Subtraction", pyatspi.ROLE_RADIO_BUTTON).getState().contains(
                    pyatspi.STATE_CHECKED), False)
         expect("the run after the hidden Begin", read(drill, "Attempted"), "2")
     finally:

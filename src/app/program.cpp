@@ -10,6 +10,7 @@
 #include "widgets/windowplacement.h"
 
 #include <QCoreApplication>
+#include <cstddef>
 
 Program::Program(PlatformServices services, QObject* parent)
     : QObject(parent), m_services(services),

@@ -5,6 +5,8 @@
 
 #include "model/wording.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr TwipsBox plainSign{.left = 1920, .top = 1320, .width = 615, .height = 615};

@@ -3,6 +3,8 @@
 
 #include "drill/drillexercise.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* context = "DrillExercise";

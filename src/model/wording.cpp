@@ -3,6 +3,8 @@
 
 #include "model/wording.h"
 
+#include <cstddef>
+
 namespace {
 
 std::string filled(std::string_view pattern, std::initializer_list<std::string_view> arguments,

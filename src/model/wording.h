@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Mark a text for the translators' catalogues and leave it as it is. lupdate reads them as
 // QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP (the build passes it the aliases), so the texts of

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <array>
+#include <utility>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 ModulePrinter::ModulePrinter(QStringList candidates) : m_candidates(std::move(candidates)) {}
 

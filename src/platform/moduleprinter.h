@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // What the printing module exports, by this name: a new printer for the system's default
 // destination, owned by the caller. The program and the module are built together, so C++

@@ -5,6 +5,8 @@
 #include "platform/moduleprinter.h"
 #include "printmodule/systemprinter.h"
 
+#include <type_traits>
+
 extern "C" Q_DECL_EXPORT ReportPrinter* drillmate_create_printer()
 {
     return new SystemPrinter;

@@ -11,6 +11,7 @@
 #include <cups/cups.h>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 

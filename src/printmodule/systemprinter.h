@@ -6,6 +6,7 @@
 #include "platform/reportprinter.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 // The page drawn with Qt and handed to the print system's default destination. It lives in
 // the printing module, which the program loads when the learner first prints, so that start-up

@@ -3,6 +3,8 @@
 
 #include "report/reportlines.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* context = reportLinesContext;

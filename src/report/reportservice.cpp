@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <vector>
 
 namespace {
 

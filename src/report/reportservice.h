@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
+#include <string>
 
 class Calendar;
 class MessageBoxes;

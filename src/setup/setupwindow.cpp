@@ -27,6 +27,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
 
 namespace {
 

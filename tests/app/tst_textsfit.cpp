@@ -187,3 +187,5 @@ void tst_TextsFit::aboutWindow()
 
 QTEST_MAIN(tst_TextsFit)
 #include "tst_textsfit.moc"
+
+#include <algorithm>

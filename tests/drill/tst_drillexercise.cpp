@@ -206,3 +206,6 @@ void tst_DrillExercise::clockPastTheSixteenBitHours()
 
 QTEST_APPLESS_MAIN(tst_DrillExercise)
 #include "tst_drillexercise.moc"
+
+#include <optional>
+#include <string>

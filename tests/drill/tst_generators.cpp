@@ -7,6 +7,7 @@
 #include "model/randomsource.h"
 
 #include <QTest>
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <set>

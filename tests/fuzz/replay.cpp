@@ -3,6 +3,7 @@
 
 // Runs a fuzz target once on every input kept in the folders it is given, as the ordinary
 // test run does with each target's corpus.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

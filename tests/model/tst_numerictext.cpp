@@ -5,6 +5,8 @@
 
 #include <QTest>
 #include <cmath>
+#include <optional>
+#include <string>
 
 class tst_NumericText : public QObject
 {

@@ -80,3 +80,6 @@ void tst_Wording::countReachesTheTranslation()
 
 QTEST_APPLESS_MAIN(tst_Wording)
 #include "tst_wording.moc"
+
+#include <string>
+#include <vector>

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstddef>
 #include <memory>
 
 Q_DECLARE_METATYPE(PrintResult::Status)

@@ -8,8 +8,13 @@
 
 #include <QTest>
 #include <cctype>
+#include <cstddef>
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 

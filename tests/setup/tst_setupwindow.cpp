@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <string>
 
 class tst_SetupWindow : public QObject
 {

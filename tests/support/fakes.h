@@ -14,7 +14,9 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Records every box it is asked to show and answers the Yes/No question as told.

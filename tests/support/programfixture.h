@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
 
 // An exercise as a learner types it into the setup window.
 struct TypedExercise

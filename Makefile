@@ -26,9 +26,11 @@ test-locales: build
 	scripts/install-deps test package accessibility
 	scripts/test-locales
 
-# `make test` and the package's real install on a fresh Debian 12 minbase root (needs root).
+# `make test` and the package's real install on fresh minbase roots of each supported Debian
+# release (needs root); RELEASES=trixie, say, for one.
+RELEASES ?= bookworm trixie
 test-fresh:
-	scripts/test-fresh
+	scripts/test-fresh $(RELEASES)
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 test-sanitize: deps

@@ -63,20 +63,12 @@
         <translation>Die Anzahl der Aufgaben muss eine Zahl sein.</translation>
     </message>
     <message>
-        <source>The number of problems must be between -32767 and 32767.</source>
-        <translation>Die Anzahl der Aufgaben muss zwischen -32767 und 32767 liegen.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
         <translation>Bitte gib den KLEINSTEN WERT der OBEREN ZAHL ein.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>Der KLEINSTE WERT der OBEREN ZAHL muss eine Zahl sein.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
@@ -87,20 +79,12 @@
         <translation>Der GRÖSSTE WERT der OBEREN ZAHL muss eine Zahl sein.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>Der GRÖSSTE WERT der OBEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
         <translation>Bitte gib den KLEINSTEN WERT der UNTEREN ZAHL ein.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>Der KLEINSTE WERT der UNTEREN ZAHL muss eine Zahl sein.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>Der KLEINSTE WERT der UNTEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
@@ -111,12 +95,28 @@
         <translation>Der GRÖSSTE WERT der UNTEREN ZAHL muss eine Zahl sein.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>Der GRÖSSTE WERT der UNTEREN ZAHL muss zwischen -32768 und 32767 liegen.</translation>
-    </message>
-    <message>
         <source>Would you like negative numbers to be produced?</source>
         <translation>Sollen auch negative Zahlen vorkommen?</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between %1 and %2.</source>
+        <translation>Die Anzahl der Aufgaben muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>Der KLEINSTE WERT der OBEREN ZAHL muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>Der GRÖSSTE WERT der OBEREN ZAHL muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>Der KLEINSTE WERT der UNTEREN ZAHL muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>Der GRÖSSTE WERT der UNTEREN ZAHL muss zwischen %1 und %2 liegen.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>plus</source>
+        <extracomment>The addition sign as a screen reader says it: &quot;7 plus 3&quot;.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
@@ -143,6 +144,7 @@
     </message>
     <message>
         <source>minus</source>
+        <extracomment>The subtraction sign as a screen reader says it: &quot;7 minus 3&quot;.</extracomment>
         <translation>minus</translation>
     </message>
     <message>
@@ -159,6 +161,7 @@
     </message>
     <message>
         <source>times</source>
+        <extracomment>The multiplication sign as a screen reader says it: &quot;7 times 3&quot;.</extracomment>
         <translation>mal</translation>
     </message>
     <message>
@@ -171,11 +174,52 @@
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>The division sign as a screen reader says it: &quot;12 divided by 3&quot;.</extracomment>
         <translation>geteilt durch</translation>
     </message>
     <message>
         <source>Subject: Division</source>
         <translation>Rechenart: Division</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>The addition sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>The addition sign in &quot;You entered 7 + 3 = 11&quot;; keep a space on either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign left of the bottom number, as your pupils write it. Keep ÷ to have it drawn as a dot above a dash above a dot, or write another, such as :.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source> / </source>
+        <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
+        <translation> : </translation>
     </message>
 </context>
 <context>
@@ -195,7 +239,7 @@
     <message>
         <source>You entered %1 = %2</source>
         <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
-        <translation>Eingegeben: %1 = %2</translation>
+        <translation>Bei dir steht: %1 = %2</translation>
     </message>
     <message>
         <source>The correct answer is %1</source>
@@ -209,14 +253,14 @@
         <source>You have %1 right out of %n problems</source>
         <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
         <translation>
-            <numerusform>Du hast %1 von %n Aufgabe richtig gelöst</numerusform>
-            <numerusform>Du hast %1 von %n Aufgaben richtig gelöst</numerusform>
+            <numerusform>Du hast %1 von %n Aufgabe richtig.</numerusform>
+            <numerusform>Du hast %1 von %n Aufgaben richtig.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1Std:%2Min:%3Sek</translation>
+        <translation>%1&#xa0;h %2&#xa0;min %3&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -391,7 +435,7 @@
     </message>
     <message>
         <source>Percent correct: </source>
-        <translation>Anteil richtig: </translation>
+        <translation>Richtig gelöst: </translation>
     </message>
     <message>
         <source>Number of Attempts: %1</source>
@@ -448,8 +492,13 @@
     <message>
         <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
 %1</source>
-        <translation>Der Bericht konnte nicht gedruckt werden: Der Druckteil von Drillmate ließ sich nicht laden.
+        <translation>Der Bericht konnte nicht gedruckt werden: Das Druckmodul von Drillmate ließ sich nicht laden.
 %1</translation>
+    </message>
+    <message>
+        <source>Drillmate report</source>
+        <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
+        <translation>Drillmate-Bericht</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     <name>BeginCheck</name>
     <message>
         <source>Please Enter Name</source>
-        <translation>Escribe tu nombre, por favor.</translation>
+        <translation>Escribe tu nombre, por&#xa0;favor.</translation>
     </message>
     <message>
         <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
@@ -56,67 +56,67 @@
     </message>
     <message>
         <source>Please Enter the Number of Problems</source>
-        <translation>Escribe el número de operaciones, por favor.</translation>
+        <translation>Escribe el número de operaciones, por&#xa0;favor.</translation>
     </message>
     <message>
         <source>The number of problems must be a number.</source>
         <translation>El número de operaciones tiene que ser un número.</translation>
     </message>
     <message>
-        <source>The number of problems must be between -32767 and 32767.</source>
-        <translation>El número de operaciones tiene que estar entre -32767 y 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
-        <translation>Escribe el VALOR MÍNIMO del NÚMERO DE ARRIBA, por favor.</translation>
+        <translation>Escribe el VALOR MÍNIMO del NÚMERO DE ARRIBA, por&#xa0;favor.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que ser un número.</translation>
     </message>
     <message>
-        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que estar entre -32768 y 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
-        <translation>Escribe el VALOR MÁXIMO del NÚMERO DE ARRIBA, por favor.</translation>
+        <translation>Escribe el VALOR MÁXIMO del NÚMERO DE ARRIBA, por&#xa0;favor.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>El VALOR MÁXIMO del NÚMERO DE ARRIBA tiene que ser un número.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>El VALOR MÁXIMO del NÚMERO DE ARRIBA tiene que estar entre -32768 y 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>Escribe el VALOR MÍNIMO del NÚMERO DE ABAJO, por favor.</translation>
+        <translation>Escribe el VALOR MÍNIMO del NÚMERO DE ABAJO, por&#xa0;favor.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>El VALOR MÍNIMO del NÚMERO DE ABAJO tiene que ser un número.</translation>
     </message>
     <message>
-        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>El VALOR MÍNIMO del NÚMERO DE ABAJO tiene que estar entre -32768 y 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>Escribe el VALOR MÁXIMO del NÚMERO DE ABAJO, por favor.</translation>
+        <translation>Escribe el VALOR MÁXIMO del NÚMERO DE ABAJO, por&#xa0;favor.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>El VALOR MÁXIMO del NÚMERO DE ABAJO tiene que ser un número.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>El VALOR MÁXIMO del NÚMERO DE ABAJO tiene que estar entre -32768 y 32767.</translation>
-    </message>
-    <message>
         <source>Would you like negative numbers to be produced?</source>
         <translation>¿Quieres que también salgan números negativos?</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between %1 and %2.</source>
+        <translation>El número de operaciones tiene que estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>El VALOR MÁXIMO del NÚMERO DE ARRIBA tiene que estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>El VALOR MÍNIMO del NÚMERO DE ABAJO tiene que estar entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>El VALOR MÁXIMO del NÚMERO DE ABAJO tiene que estar entre %1 y %2.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>plus</source>
+        <extracomment>The addition sign as a screen reader says it: &quot;7 plus 3&quot;.</extracomment>
         <translation>más</translation>
     </message>
     <message>
@@ -143,6 +144,7 @@
     </message>
     <message>
         <source>minus</source>
+        <extracomment>The subtraction sign as a screen reader says it: &quot;7 minus 3&quot;.</extracomment>
         <translation>menos</translation>
     </message>
     <message>
@@ -159,6 +161,7 @@
     </message>
     <message>
         <source>times</source>
+        <extracomment>The multiplication sign as a screen reader says it: &quot;7 times 3&quot;.</extracomment>
         <translation>por</translation>
     </message>
     <message>
@@ -171,18 +174,59 @@
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>The division sign as a screen reader says it: &quot;12 divided by 3&quot;.</extracomment>
         <translation>entre</translation>
     </message>
     <message>
         <source>Subject: Division</source>
         <translation>Operación: división</translation>
     </message>
+    <message>
+        <source>+</source>
+        <extracomment>The addition sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>The addition sign in &quot;You entered 7 + 3 = 11&quot;; keep a space on either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <translation> × </translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign left of the bottom number, as your pupils write it. Keep ÷ to have it drawn as a dot above a dash above a dot, or write another, such as :.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source> / </source>
+        <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
+        <translation> : </translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
     <message>
         <source>Please enter a number.</source>
-        <translation>Escribe un número, por favor.</translation>
+        <translation>Escribe un número, por&#xa0;favor.</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -216,7 +260,7 @@
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1h:%2min:%3s</translation>
+        <translation>%1&#xa0;h %2&#xa0;min %3&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -450,6 +494,11 @@
 %1</source>
         <translation>No se ha podido imprimir el informe: no se ha podido cargar el módulo de impresión de Drillmate.
 %1</translation>
+    </message>
+    <message>
+        <source>Drillmate report</source>
+        <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
+        <translation>Informe de Drillmate</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>By the Drillmate developers</source>
-        <translation>Par l&apos;équipe de Drillmate</translation>
+        <translation>Par l’équipe de Drillmate</translation>
     </message>
     <message>
         <source>Version 1.0.1</source>
@@ -32,7 +32,7 @@
     <name>BeginCheck</name>
     <message>
         <source>Please Enter Name</source>
-        <translation>Écris ton prénom, s&apos;il te plaît.</translation>
+        <translation>Écris ton prénom, s’il&#xa0;te&#xa0;plaît.</translation>
     </message>
     <message>
         <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
@@ -40,83 +40,83 @@
     </message>
     <message>
         <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
-        <translation>La VALEUR MINIMALE du NOMBRE DU HAUT ne peut pas être plus grande que sa VALEUR MAXIMALE.</translation>
+        <translation>Le MINIMUM du NOMBRE DU HAUT ne peut pas être plus grand que son MAXIMUM.</translation>
     </message>
     <message>
         <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
-        <translation>La VALEUR MINIMALE du NOMBRE DU BAS ne peut pas être plus grande que sa VALEUR MAXIMALE.</translation>
+        <translation>Le MINIMUM du NOMBRE DU BAS ne peut pas être plus grand que son MAXIMUM.</translation>
     </message>
     <message>
         <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
-        <translation>Vérifie la VALEUR MINIMALE du NOMBRE DU BAS&#xa0;: elle ne peut pas être plus grande que la VALEUR MAXIMALE du NOMBRE DU HAUT.</translation>
+        <translation>Vérifie le MINIMUM du NOMBRE DU BAS&#xa0;: il ne peut pas être plus grand que le MAXIMUM du NOMBRE DU HAUT.</translation>
     </message>
     <message>
         <source>Highest Value must be 10 or higher</source>
-        <translation>La valeur maximale doit être de 10 ou plus.</translation>
+        <translation>Le maximum doit être de 10 ou plus.</translation>
     </message>
     <message>
         <source>Please Enter the Number of Problems</source>
-        <translation>Écris le nombre de calculs, s&apos;il te plaît.</translation>
+        <translation>Écris le nombre de calculs, s’il&#xa0;te&#xa0;plaît.</translation>
     </message>
     <message>
         <source>The number of problems must be a number.</source>
         <translation>Le nombre de calculs doit être un nombre.</translation>
     </message>
     <message>
-        <source>The number of problems must be between -32767 and 32767.</source>
-        <translation>Le nombre de calculs doit être compris entre -32767 et 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
-        <translation>Écris la VALEUR MINIMALE du NOMBRE DU HAUT, s&apos;il te plaît.</translation>
+        <translation>Écris le MINIMUM du NOMBRE DU HAUT, s’il&#xa0;te&#xa0;plaît.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
-        <translation>La VALEUR MINIMALE du NOMBRE DU HAUT doit être un nombre.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>La VALEUR MINIMALE du NOMBRE DU HAUT doit être comprise entre -32768 et 32767.</translation>
+        <translation>Le MINIMUM du NOMBRE DU HAUT doit être un nombre.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
-        <translation>Écris la VALEUR MAXIMALE du NOMBRE DU HAUT, s&apos;il te plaît.</translation>
+        <translation>Écris le MAXIMUM du NOMBRE DU HAUT, s’il&#xa0;te&#xa0;plaît.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
-        <translation>La VALEUR MAXIMALE du NOMBRE DU HAUT doit être un nombre.</translation>
-    </message>
-    <message>
-        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>La VALEUR MAXIMALE du NOMBRE DU HAUT doit être comprise entre -32768 et 32767.</translation>
+        <translation>Le MAXIMUM du NOMBRE DU HAUT doit être un nombre.</translation>
     </message>
     <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>Écris la VALEUR MINIMALE du NOMBRE DU BAS, s&apos;il te plaît.</translation>
+        <translation>Écris le MINIMUM du NOMBRE DU BAS, s’il&#xa0;te&#xa0;plaît.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
-        <translation>La VALEUR MINIMALE du NOMBRE DU BAS doit être un nombre.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>La VALEUR MINIMALE du NOMBRE DU BAS doit être comprise entre -32768 et 32767.</translation>
+        <translation>Le MINIMUM du NOMBRE DU BAS doit être un nombre.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>Écris la VALEUR MAXIMALE du NOMBRE DU BAS, s&apos;il te plaît.</translation>
+        <translation>Écris le MAXIMUM du NOMBRE DU BAS, s’il&#xa0;te&#xa0;plaît.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
-        <translation>La VALEUR MAXIMALE du NOMBRE DU BAS doit être un nombre.</translation>
-    </message>
-    <message>
-        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>La VALEUR MAXIMALE du NOMBRE DU BAS doit être comprise entre -32768 et 32767.</translation>
+        <translation>Le MAXIMUM du NOMBRE DU BAS doit être un nombre.</translation>
     </message>
     <message>
         <source>Would you like negative numbers to be produced?</source>
         <translation>Veux-tu aussi des nombres négatifs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between %1 and %2.</source>
+        <translation>Le nombre de calculs doit être compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>Le MINIMUM du NOMBRE DU HAUT doit être compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>Le MAXIMUM du NOMBRE DU HAUT doit être compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>Le MINIMUM du NOMBRE DU BAS doit être compris entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>Le MAXIMUM du NOMBRE DU BAS doit être compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>plus</source>
+        <extracomment>The addition sign as a screen reader says it: &quot;7 plus 3&quot;.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
@@ -143,6 +144,7 @@
     </message>
     <message>
         <source>minus</source>
+        <extracomment>The subtraction sign as a screen reader says it: &quot;7 minus 3&quot;.</extracomment>
         <translation>moins</translation>
     </message>
     <message>
@@ -159,6 +161,7 @@
     </message>
     <message>
         <source>times</source>
+        <extracomment>The multiplication sign as a screen reader says it: &quot;7 times 3&quot;.</extracomment>
         <translation>fois</translation>
     </message>
     <message>
@@ -171,18 +174,59 @@
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>The division sign as a screen reader says it: &quot;12 divided by 3&quot;.</extracomment>
         <translation>divisé par</translation>
     </message>
     <message>
         <source>Subject: Division</source>
         <translation>Opération&#xa0;: division</translation>
     </message>
+    <message>
+        <source>+</source>
+        <extracomment>The addition sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>The addition sign in &quot;You entered 7 + 3 = 11&quot;; keep a space on either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <translation> × </translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign left of the bottom number, as your pupils write it. Keep ÷ to have it drawn as a dot above a dash above a dot, or write another, such as :.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source> / </source>
+        <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
+        <translation> : </translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
     <message>
         <source>Please enter a number.</source>
-        <translation>Écris un nombre, s&apos;il te plaît.</translation>
+        <translation>Écris un nombre, s’il&#xa0;te&#xa0;plaît.</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -216,7 +260,7 @@
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1h:%2min:%3s</translation>
+        <translation>%1&#xa0;h %2&#xa0;min %3&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -333,7 +377,7 @@
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
-        <translation>Aucun module d&apos;impression n&apos;a été trouvé.</translation>
+        <translation>Aucun module d’impression n’a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -344,11 +388,11 @@
     </message>
     <message>
         <source>The page could not be drawn.</source>
-        <translation>La page n&apos;a pas pu être dessinée.</translation>
+        <translation>La page n’a pas pu être dessinée.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -404,52 +448,57 @@
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>
         <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
-        <translation> Tu n&apos;as pas encore terminé l&apos;exercice. Termine-le avant de l&apos;imprimer.</translation>
+        <translation> Tu n’as pas encore terminé l’exercice. Termine-le avant d’imprimer ton bilan.</translation>
     </message>
 </context>
 <context>
     <name>ReportService</name>
     <message>
         <source>There is no printer, and the report was not saved.</source>
-        <translation>Il n&apos;y a pas d&apos;imprimante, et le bilan n&apos;a pas été enregistré.</translation>
+        <translation>Il n’y a pas d’imprimante, et le bilan n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>The report was not saved.</source>
-        <translation>Le bilan n&apos;a pas été enregistré.</translation>
+        <translation>Le bilan n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>The report could not be saved.
 %1</source>
-        <translation>Le bilan n&apos;a pas pu être enregistré.
+        <translation>Le bilan n’a pas pu être enregistré.
 %1</translation>
     </message>
     <message>
         <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Il n&apos;y a pas d&apos;imprimante&#xa0;: le bilan a été enregistré sous %1.</translation>
+        <translation>Il n’y a pas d’imprimante&#xa0;: le bilan a été enregistré sous %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
-        <translation>Le bilan a été enregistré sous %1 à la place.</translation>
+        <translation>À la place, le bilan a été enregistré sous %1.</translation>
     </message>
     <message>
         <source>The report could not be printed: the print system is not running.</source>
-        <translation>Le bilan n&apos;a pas pu être imprimé&#xa0;: le système d&apos;impression ne fonctionne pas.</translation>
+        <translation>Le bilan n’a pas pu être imprimé&#xa0;: le système d’impression ne fonctionne pas.</translation>
     </message>
     <message>
         <source>The report could not be printed: no printer is set as the default one.</source>
-        <translation>Le bilan n&apos;a pas pu être imprimé&#xa0;: aucune imprimante n&apos;est définie par défaut.</translation>
+        <translation>Le bilan n’a pas pu être imprimé&#xa0;: aucune imprimante n’est définie par défaut.</translation>
     </message>
     <message>
         <source>The report could not be printed.
 %1</source>
-        <translation>Le bilan n&apos;a pas pu être imprimé.
+        <translation>Le bilan n’a pas pu être imprimé.
 %1</translation>
     </message>
     <message>
         <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
 %1</source>
-        <translation>Le bilan n&apos;a pas pu être imprimé&#xa0;: le module d&apos;impression de Drillmate n&apos;a pas pu être chargé.
+        <translation>Le bilan n’a pas pu être imprimé&#xa0;: le module d’impression de Drillmate n’a pas pu être chargé.
 %1</translation>
+    </message>
+    <message>
+        <source>Drillmate report</source>
+        <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
+        <translation>Bilan Drillmate</translation>
     </message>
 </context>
 <context>
@@ -570,15 +619,15 @@
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
-        <translation>Le système d&apos;impression indique&#xa0;: %1</translation>
+        <translation>Le système d’impression indique&#xa0;: %1</translation>
     </message>
     <message>
         <source>The printer %1 is stopped.</source>
-        <translation>L&apos;imprimante %1 est arrêtée.</translation>
+        <translation>L’imprimante %1 est arrêtée.</translation>
     </message>
     <message>
         <source>The printer %1 is not accepting jobs.</source>
-        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux.</translation>
+        <translation>L’imprimante %1 n’accepte pas de travaux.</translation>
     </message>
     <message>
         <source>No temporary file could be made for the page.</source>
@@ -586,7 +635,7 @@
     </message>
     <message>
         <source>The printer %1 refused the report.</source>
-        <translation>L&apos;imprimante %1 a refusé le bilan.</translation>
+        <translation>L’imprimante %1 a refusé le bilan.</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
     <name>BeginCheck</name>
     <message>
         <source>Please Enter Name</source>
-        <translation>Scrivi il tuo nome, per favore.</translation>
+        <translation>Scrivi il tuo nome, per&#xa0;favore.</translation>
     </message>
     <message>
         <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
@@ -56,67 +56,67 @@
     </message>
     <message>
         <source>Please Enter the Number of Problems</source>
-        <translation>Scrivi il numero di operazioni, per favore.</translation>
+        <translation>Scrivi il numero di operazioni, per&#xa0;favore.</translation>
     </message>
     <message>
         <source>The number of problems must be a number.</source>
         <translation>Il numero di operazioni deve essere un numero.</translation>
     </message>
     <message>
-        <source>The number of problems must be between -32767 and 32767.</source>
-        <translation>Il numero di operazioni deve essere compreso tra -32767 e 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
-        <translation>Scrivi il VALORE MINIMO del NUMERO IN ALTO, per favore.</translation>
+        <translation>Scrivi il VALORE MINIMO del NUMERO IN ALTO, per&#xa0;favore.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>Il VALORE MINIMO del NUMERO IN ALTO deve essere un numero.</translation>
     </message>
     <message>
-        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>Il VALORE MINIMO del NUMERO IN ALTO deve essere compreso tra -32768 e 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
-        <translation>Scrivi il VALORE MASSIMO del NUMERO IN ALTO, per favore.</translation>
+        <translation>Scrivi il VALORE MASSIMO del NUMERO IN ALTO, per&#xa0;favore.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>Il VALORE MASSIMO del NUMERO IN ALTO deve essere un numero.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>Il VALORE MASSIMO del NUMERO IN ALTO deve essere compreso tra -32768 e 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>Scrivi il VALORE MINIMO del NUMERO IN BASSO, per favore.</translation>
+        <translation>Scrivi il VALORE MINIMO del NUMERO IN BASSO, per&#xa0;favore.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>Il VALORE MINIMO del NUMERO IN BASSO deve essere un numero.</translation>
     </message>
     <message>
-        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>Il VALORE MINIMO del NUMERO IN BASSO deve essere compreso tra -32768 e 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>Scrivi il VALORE MASSIMO del NUMERO IN BASSO, per favore.</translation>
+        <translation>Scrivi il VALORE MASSIMO del NUMERO IN BASSO, per&#xa0;favore.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>Il VALORE MASSIMO del NUMERO IN BASSO deve essere un numero.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>Il VALORE MASSIMO del NUMERO IN BASSO deve essere compreso tra -32768 e 32767.</translation>
-    </message>
-    <message>
         <source>Would you like negative numbers to be produced?</source>
         <translation>Vuoi anche i numeri negativi?</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between %1 and %2.</source>
+        <translation>Il numero di operazioni deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN ALTO deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>Il VALORE MASSIMO del NUMERO IN ALTO deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>Il VALORE MINIMO del NUMERO IN BASSO deve essere compreso tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>Il VALORE MASSIMO del NUMERO IN BASSO deve essere compreso tra %1 e %2.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>plus</source>
+        <extracomment>The addition sign as a screen reader says it: &quot;7 plus 3&quot;.</extracomment>
         <translation>più</translation>
     </message>
     <message>
@@ -143,6 +144,7 @@
     </message>
     <message>
         <source>minus</source>
+        <extracomment>The subtraction sign as a screen reader says it: &quot;7 minus 3&quot;.</extracomment>
         <translation>meno</translation>
     </message>
     <message>
@@ -159,6 +161,7 @@
     </message>
     <message>
         <source>times</source>
+        <extracomment>The multiplication sign as a screen reader says it: &quot;7 times 3&quot;.</extracomment>
         <translation>per</translation>
     </message>
     <message>
@@ -171,18 +174,59 @@
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>The division sign as a screen reader says it: &quot;12 divided by 3&quot;.</extracomment>
         <translation>diviso</translation>
     </message>
     <message>
         <source>Subject: Division</source>
         <translation>Esercizio: divisioni</translation>
     </message>
+    <message>
+        <source>+</source>
+        <extracomment>The addition sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>The addition sign in &quot;You entered 7 + 3 = 11&quot;; keep a space on either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <translation> × </translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign left of the bottom number, as your pupils write it. Keep ÷ to have it drawn as a dot above a dash above a dot, or write another, such as :.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source> / </source>
+        <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
+        <translation> : </translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
     <message>
         <source>Please enter a number.</source>
-        <translation>Scrivi un numero, per favore.</translation>
+        <translation>Scrivi un numero, per&#xa0;favore.</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -209,14 +253,14 @@
         <source>You have %1 right out of %n problems</source>
         <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
         <translation>
-            <numerusform>Ne hai fatte giuste %1 su %n operazione</numerusform>
-            <numerusform>Ne hai fatte giuste %1 su %n operazioni</numerusform>
+            <numerusform>Operazioni giuste: %1 su %n</numerusform>
+            <numerusform>Operazioni giuste: %1 su %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1h:%2min:%3s</translation>
+        <translation>%1&#xa0;h %2&#xa0;min %3&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -235,7 +279,7 @@
     </message>
     <message>
         <source>Attempted</source>
-        <translation>Fatte</translation>
+        <translation>Svolte</translation>
     </message>
     <message>
         <source>Remaining</source>
@@ -247,7 +291,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Ancora</translation>
+        <translation>Rigioca</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -451,6 +495,11 @@
         <translation>Non è stato possibile stampare il resoconto: non è stato possibile caricare il modulo di stampa di Drillmate.
 %1</translation>
     </message>
+    <message>
+        <source>Drillmate report</source>
+        <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
+        <translation>Resoconto Drillmate</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>
@@ -563,7 +612,7 @@
     </message>
     <message>
         <source>You clicked on the &apos;Cancel&apos; button</source>
-        <translation>Hai fatto clic su “Annulla”.</translation>
+        <translation>Hai premuto “Annulla”.</translation>
     </message>
 </context>
 <context>

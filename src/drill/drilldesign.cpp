@@ -18,10 +18,13 @@ constexpr std::array<DrillDesign, 4> designs{{
         .operation = Operation::Addition,
         .objectName = "frmAddition",
         .caption = TRANSLATABLE("DrillDesign", "Addition"),
-        .sign = "+",
+        //: The addition sign left of the bottom number, as your pupils write it.
+        .sign = TRANSLATABLE("DrillDesign", "+"),
         .signBox = plainSign,
+        //: The addition sign as a screen reader says it: "7 plus 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "plus"),
-        .operatorText = " + ",
+        //: The addition sign in "You entered 7 + 3 = 11"; keep a space on either side.
+        .operatorText = TRANSLATABLE("DrillDesign", " + "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
         .subject = TRANSLATABLE("DrillDesign", "Subject: Addition"),
         .buttonWidth = 1335,
@@ -35,10 +38,13 @@ constexpr std::array<DrillDesign, 4> designs{{
         .operation = Operation::Subtraction,
         .objectName = "frmSubtraction",
         .caption = TRANSLATABLE("DrillDesign", "Subtraction"),
-        .sign = "-",
+        //: The subtraction sign left of the bottom number, as your pupils write it.
+        .sign = TRANSLATABLE("DrillDesign", "-"),
         .signBox = plainSign,
+        //: The subtraction sign as a screen reader says it: "7 minus 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "minus"),
-        .operatorText = " - ",
+        //: The subtraction sign in "You entered 7 - 3 = 5"; keep a space on either side.
+        .operatorText = TRANSLATABLE("DrillDesign", " - "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Report"),
         .subject = TRANSLATABLE("DrillDesign", "Subject: Subtraction"),
         .buttonWidth = 1335,
@@ -52,10 +58,15 @@ constexpr std::array<DrillDesign, 4> designs{{
         .operation = Operation::Multiplication,
         .objectName = "frmMultiply",
         .caption = TRANSLATABLE("DrillDesign", "Multiplication"),
-        .sign = "x",
+        //: The multiplication sign left of the bottom number, as your pupils write it, such
+        //: as × or ·.
+        .sign = TRANSLATABLE("DrillDesign", "x"),
         .signBox = plainSign,
+        //: The multiplication sign as a screen reader says it: "7 times 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "times"),
-        .operatorText = " X ",
+        //: The multiplication sign in "You entered 7 X 3 = 20", as your pupils write it, such
+        //: as × or ·; keep a space on either side.
+        .operatorText = TRANSLATABLE("DrillDesign", " X "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
         .subject = TRANSLATABLE("DrillDesign", "Subject: Multiplication"),
         .buttonWidth = 1215,
@@ -69,10 +80,15 @@ constexpr std::array<DrillDesign, 4> designs{{
         .operation = Operation::Division,
         .objectName = "frmDivision",
         .caption = TRANSLATABLE("DrillDesign", "Division"),
-        .sign = "-",
-        .signBox = {.left = 2280, .top = 1320, .width = 255, .height = 375},
+        //: The division sign left of the bottom number, as your pupils write it. Keep ÷ to
+        //: have it drawn as a dot above a dash above a dot, or write another, such as :.
+        .sign = TRANSLATABLE("DrillDesign", "÷"),
+        .signBox = plainSign,
+        //: The division sign as a screen reader says it: "12 divided by 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "divided by"),
-        .operatorText = " / ",
+        //: The division sign in "You entered 12 / 3 = 5", as your pupils write it, such as
+        //: : or ÷; keep a space on either side.
+        .operatorText = TRANSLATABLE("DrillDesign", " / "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
         .subject = TRANSLATABLE("DrillDesign", "Subject: Division"),
         .buttonWidth = 1215,

@@ -23,12 +23,13 @@ struct DrillDesign
     Operation operation;
     const char* objectName;
     const char* caption;
-    // The sign left of the bottom number; Division adds a dot above and below it.
+    // The sign left of the bottom number, a text of the catalogue: each language shows the
+    // sign its schools write. Division's "÷" is drawn as a dot above a dash above a dot.
     const char* sign;
     TwipsBox signBox;
     // The sign as a screen reader says it.
     const char* spokenSign;
-    // Between the two numbers in the comment on a wrong answer.
+    // Between the two numbers in the comment on a wrong answer; also a text of the catalogue.
     const char* operatorText;
     const char* reportCaption;
     const char* subject;
@@ -41,6 +42,10 @@ struct DrillDesign
 };
 
 const DrillDesign& drillDesign(Operation operation);
+
+// The division sign as the English window draws it, from three labels; a translation that
+// keeps it is drawn the same way, and any other sign stands in one label like the others'.
+inline constexpr const char* dottedDivisionSign = "÷";
 
 // The context of the table's texts in the translators' catalogues.
 inline constexpr const char* drillDesignContext = "DrillDesign";

@@ -3,16 +3,13 @@
 
 #include "drill/drillexercise.h"
 
+#include "drill/drilldesign.h"
+
 #include <utility>
 
 namespace {
 
 constexpr const char* context = "DrillExercise";
-
-std::string whole(long long value)
-{
-    return NumericText::fromWholeNumber(value);
-}
 
 } // namespace
 
@@ -28,9 +25,8 @@ void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun)
     state.Remaining = numberOfProblems;
 }
 
-Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
-                      std::string_view operatorText, const NumericText& numbers,
-                      const Wording& wording)
+Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings, Operation operation,
+                      const NumericText& numbers, const Wording& wording)
 {
     const std::optional<double> value = numbers.toDouble(typed);
     if (!value)
@@ -40,10 +36,11 @@ Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
         return {Judgement::Verdict::Right,
                 wording(context, TRANSLATABLE("DrillExercise", "Correct"))};
 
-    // Each line is a sentence of its own for the translators; the problem reads the same in
-    // every language.
-    const std::string problem =
-        whole(settings.Number1) + std::string(operatorText) + whole(settings.Number2);
+    // Each line is a sentence of its own for the translators. The problem is written with
+    // the language's sign and numbers; what the learner typed stays as typed.
+    const std::string problem = wording.number(settings.Number1) +
+                                wording(drillDesignContext, drillDesign(operation).operatorText) +
+                                wording.number(settings.Number2);
     std::string comment = wording(context, TRANSLATABLE("DrillExercise", "Wrong"));
     comment += lineBreak;
     //: %1 is the problem, such as "7 + 5", and %2 what the learner typed.
@@ -51,7 +48,7 @@ Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
         wording(context, TRANSLATABLE("DrillExercise", "You entered %1 = %2"), {problem, typed});
     comment += lineBreak;
     comment += wording(context, TRANSLATABLE("DrillExercise", "The correct answer is %1"),
-                       {whole(settings.Answer)});
+                       {wording.number(settings.Answer)});
     return {Judgement::Verdict::Wrong, std::move(comment)};
 }
 
@@ -81,7 +78,7 @@ std::string congratulation(const std::string& username, const DrillState& state,
                context,
                //: %1 is the number of right answers and %n the number of problems.
                TRANSLATABLE_COUNTED("DrillExercise", "You have %1 right out of %n problems"),
-               state.Totaltried, {whole(state.Totalright)});
+               state.Totaltried, {wording.number(state.Totalright)});
 }
 
 std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfProblems,
@@ -105,5 +102,6 @@ std::string clockText(const DrillState& state, const Wording& wording)
 {
     //: The clock: hours, minutes and seconds. Its box is narrow; keep it as short.
     return wording(context, TRANSLATABLE("DrillExercise", "%1hrs:%2min:%3sec"),
-                   {whole(state.Hours), whole(state.Minutes), whole(state.Seconds)});
+                   {wording.number(state.Hours), wording.number(state.Minutes),
+                    wording.number(state.Seconds)});
 }

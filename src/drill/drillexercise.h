@@ -6,6 +6,7 @@
 #include "model/drillstate.h"
 #include "model/exercisesettings.h"
 #include "model/numerictext.h"
+#include "model/operation.h"
 #include "model/wording.h"
 
 #include <optional>
@@ -29,10 +30,10 @@ struct Judgement
 // Counters of a new run: what the window's load (first run) and Play Again set.
 void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun);
 
-// Judges `typed` against the current problem. `operatorText` is the window's, such as " + ".
-Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings,
-                      std::string_view operatorText, const NumericText& numbers,
-                      const Wording& wording = {});
+// Judges `typed` against the current problem of `operation`, whose sign the comment on a
+// wrong answer writes between the two numbers.
+Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings, Operation operation,
+                      const NumericText& numbers, const Wording& wording = {});
 
 // Counts a right or wrong judgement; a text that was not numeric changes nothing.
 void countJudgement(DrillState& state, const Judgement& judgement);

@@ -22,7 +22,12 @@ inline constexpr Placement lblSecondnumber{
     .name = "lblSecondnumber",
     .box = {.left = 2640, .top = 1320, .width = 1455, .height = 615},
     .points = numberPoints};
-// The division sign's dots, above and below its dash.
+// The division sign drawn from three labels: its dash, and its dots above and below it.
+inline constexpr Placement divisionDash{
+    .name = "Label3",
+    .box = {.left = 2280, .top = 1320, .width = 255, .height = 375},
+    .points = numberPoints,
+    .bold = false};
 inline constexpr Placement Label1{.name = "Label1",
                                   .box = {.left = 2400, .top = 1080, .width = 135, .height = 495},
                                   .points = numberPoints,

@@ -72,14 +72,20 @@ void DrillWindow::buildControls()
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     lblFirstnumber = placeLabel(m_client, layout::lblFirstnumber, {}, right);
     lblSecondnumber = placeLabel(m_client, layout::lblSecondnumber, {}, right);
-    const Placement sign{
-        .name = "Label3", .box = m_design.signBox, .points = layout::numberPoints, .bold = false};
-    Label3 = placeLabel(m_client, sign, QString::fromLatin1(m_design.sign), right);
-    if (m_design.operation == Operation::Division) {
+    const QString sign = designText(m_design.sign);
+    if (m_design.operation == Operation::Division &&
+        sign == QString::fromUtf8(dottedDivisionSign)) {
         // A dot above and a dot below the dash make the division sign.
+        Label3 = placeLabel(m_client, layout::divisionDash, QStringLiteral("-"), right);
         Label1 = placeLabel(m_client, layout::Label1, QStringLiteral("."));
         Label2 = placeLabel(m_client, layout::Label2, QStringLiteral("."));
         Label2->adjustSize();
+    } else {
+        const Placement box{.name = "Label3",
+                            .box = m_design.signBox,
+                            .points = layout::numberPoints,
+                            .bold = false};
+        Label3 = placeLabel(m_client, box, sign, right);
     }
     Line1 = new QWidget(m_client);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -304,8 +310,8 @@ void DrillWindow::checkAnswer()
     if (txtanswer->isReadOnly())
         return;
     const std::string typed = txtanswer->text().toStdString();
-    const Judgement judgement = judgeAnswer(typed, m_settings, m_design.operatorText,
-                                            localeNumericText(), programWording());
+    const Judgement judgement =
+        judgeAnswer(typed, m_settings, m_design.operation, localeNumericText(), programWording());
     write(lblcomment, text(judgement.comment));
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {
         clearAnswer();

@@ -3,6 +3,8 @@
 
 #include "model/wording.h"
 
+#include "model/numerictext.h"
+
 #include <cstddef>
 
 namespace {
@@ -44,5 +46,10 @@ std::string Wording::operator()(const char* context, const char* text,
 std::string Wording::counted(const char* context, const char* text, int count,
                              std::initializer_list<std::string_view> arguments) const
 {
-    return filled(translated(context, text, count), arguments, std::to_string(count));
+    return filled(translated(context, text, count), arguments, number(count));
+}
+
+std::string Wording::number(long long value) const
+{
+    return m_writeNumber ? m_writeNumber(value) : NumericText::fromWholeNumber(value);
 }

@@ -3,10 +3,37 @@
 
 #include "platform/calendar.h"
 
+#include "platform/translations.h"
+
 #include <QLocale>
 
-// The default locale is the learner's, unless a test has set the one it means.
+namespace {
+
+// The format with every year field written in four digits: a page filed away names its
+// century. Text in quotes is the format's own and stays as it is.
+QString withFullYear(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('y')) {
+            result += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('y'))
+            ++i;
+        result += QStringLiteral("yyyy");
+    }
+    return result;
+}
+
+} // namespace
+
 QString shortDateText(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    const QLocale locale = textLocale();
+    return locale.toString(date, withFullYear(locale.dateFormat(QLocale::ShortFormat)));
 }

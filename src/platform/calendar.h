@@ -20,5 +20,6 @@ public:
     QDate today() override { return QDate::currentDate(); }
 };
 
-// The date in the learner's locale's short format, without a time of day.
+// The date in the short format of the locale the texts are written in (textLocale()), its
+// year in four digits, without a time of day.
 QString shortDateText(const QDate& date);

@@ -3,12 +3,15 @@
 
 #include "platform/translations.h"
 
+#include "model/numerictext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -17,10 +20,13 @@ namespace {
 const QString catalogueFolder = QStringLiteral(":/i18n");
 const QString cataloguePrefix = QStringLiteral("drillmate_");
 
+const QString english = QStringLiteral("en");
+
 struct Translators
 {
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt;
+    QString shown = english;
 };
 
 Translators& installed()
@@ -48,6 +54,7 @@ QString installTranslations(const QLocale& locale)
     Translators& translators = installed();
     remove(translators.program);
     remove(translators.qt);
+    translators.shown = english;
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         if (isEnglish(language))
@@ -67,11 +74,12 @@ QString installTranslations(const QLocale& locale)
         QCoreApplication::installTranslator(program.get());
         translators.program = std::move(program);
         translators.qt = std::move(qt);
-        return QFileInfo(translators.program->filePath())
-            .completeBaseName()
-            .mid(cataloguePrefix.size());
+        translators.shown = QFileInfo(translators.program->filePath())
+                                .completeBaseName()
+                                .mid(cataloguePrefix.size());
+        return translators.shown;
     }
-    return QStringLiteral("en");
+    return english;
 }
 
 QStringList translatedLanguages()
@@ -84,9 +92,30 @@ QStringList translatedLanguages()
     return languages;
 }
 
+QLocale textLocale()
+{
+    const QLocale learner;
+    const QString& shown = installed().shown;
+    if (shown == english)
+        return learner;
+    const QLocale language(shown);
+    return learner.language() == language.language() ? learner : language;
+}
+
 Wording programWording()
 {
-    return Wording([](const char* context, const char* text, int count) {
-        return QCoreApplication::translate(context, text, nullptr, count).toStdString();
-    });
+    // Read from the catalogue itself: QCoreApplication::translate would put the count in
+    // for %n already, in plain decimal.
+    auto translate = [](const char* context, const char* text, int count) {
+        const QTranslator* catalogue = installed().program.get();
+        const QString translation =
+            catalogue ? catalogue->translate(context, text, nullptr, count) : QString();
+        return translation.isEmpty() ? std::string(text) : translation.toStdString();
+    };
+    auto writeNumber = [](long long value) {
+        if (installed().shown == english)
+            return NumericText::fromWholeNumber(value);
+        return textLocale().toString(static_cast<qlonglong>(value)).toStdString();
+    };
+    return Wording(translate, writeNumber);
 }

@@ -20,5 +20,10 @@ QString installTranslations(const QLocale& locale);
 // The languages the program has a catalogue for, besides English.
 QStringList translatedLanguages();
 
-// The toolkit's translation, for the texts of the Qt-free code.
+// The locale that the program's texts write their numbers and dates in: the learner's own
+// while the texts are English, or where it speaks the language shown; else that language's.
+QLocale textLocale();
+
+// The toolkit's translation, for the texts of the Qt-free code, with the numbers put into
+// them as textLocale() writes them; the English texts keep plain decimal.
 Wording programWording();

@@ -14,11 +14,6 @@ PrintItem text(std::string value)
     return {PrintItem::Kind::Text, std::move(value)};
 }
 
-std::string whole(long long value)
-{
-    return NumericText::fromWholeNumber(value);
-}
-
 } // namespace
 
 bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems)
@@ -26,11 +21,11 @@ bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems)
     return state.Totaltried == numberOfProblems;
 }
 
-PrintItem numberItem(long long value)
+PrintItem numberItem(long long value, const Wording& wording)
 {
     const std::string sign = value < 0 ? "-" : " ";
     const long long magnitude = value < 0 ? -value : value;
-    return {PrintItem::Kind::Number, sign + whole(magnitude) + " "};
+    return {PrintItem::Kind::Number, sign + wording.number(magnitude) + " "};
 }
 
 std::string percentCorrect(const DrillState& state, const NumericText& numbers,
@@ -57,19 +52,20 @@ std::vector<PrintLine> reportLines(const ReportInputs& inputs)
         {label(TRANSLATABLE("ReportLines", "Date: ")), {PrintItem::Kind::Date, inputs.date}},
         {text(inputs.subject)},
         {text(wording(context, TRANSLATABLE("ReportLines", "Top Number Range: %1 to %2"),
-                      {whole(settings.Firstlower), whole(settings.Firstupper)}))},
-        {text(wording(context, TRANSLATABLE("ReportLines", "Bottom Number Range: %1 to %2"),
-                      {whole(settings.Secondlower), whole(settings.Secondupper)}))},
+                      {wording.number(settings.Firstlower), wording.number(settings.Firstupper)}))},
+        {text(
+            wording(context, TRANSLATABLE("ReportLines", "Bottom Number Range: %1 to %2"),
+                    {wording.number(settings.Secondlower), wording.number(settings.Secondupper)}))},
         {label(TRANSLATABLE("ReportLines", "Number of problems: ")),
-         numberItem(settings.Numberofproblems)},
+         numberItem(settings.Numberofproblems, wording)},
         {label(TRANSLATABLE("ReportLines", "Number of problems correct: ")),
-         numberItem(state.Totalright)},
+         numberItem(state.Totalright, wording)},
         {label(TRANSLATABLE("ReportLines", "Number of problems wrong: ")),
-         numberItem(state.Totalwrong)},
+         numberItem(state.Totalwrong, wording)},
         {label(TRANSLATABLE("ReportLines", "Percent correct: ")),
          text(percentCorrect(state, inputs.numbers, wording))},
         {text(wording(context, TRANSLATABLE("ReportLines", "Number of Attempts: %1"),
-                      {whole(state.Attempts)}))},
+                      {wording.number(state.Attempts)}))},
         {label(TRANSLATABLE("ReportLines", "Time to complete excercise: ")),
          text(inputs.timeLabel)},
     };

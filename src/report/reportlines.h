@@ -22,7 +22,7 @@ struct ReportInputs
     std::string timeLabel;
     // "Subject: Addition", and so on, already in the learner's language.
     std::string subject;
-    // Today in the locale's short date format.
+    // Today in the short date format of the report's language, with a four-digit year.
     std::string date;
     NumericText numbers;
     // The language of the report's labels.
@@ -40,8 +40,9 @@ inline constexpr const char* reportRefusal = TRANSLATABLE(
     "ReportLines",
     " You have not completed the exercise. Please complete the exercise before printing.");
 
-// A number in print: a space in the sign's place (or a minus), the digits, a space.
-PrintItem numberItem(long long value);
+// A number in print: a space in the sign's place (or a minus), the digits as the language
+// writes them, a space.
+PrintItem numberItem(long long value, const Wording& wording = {});
 
 // "66.6666666666667%", or "n/a" when nothing was attempted.
 std::string percentCorrect(const DrillState& state, const NumericText& numbers,

@@ -3,8 +3,8 @@
 
 #include "report/reportservice.h"
 
+#include "model/numerictext.h"
 #include "platform/calendar.h"
-#include "platform/localenumerictext.h"
 #include "platform/messageboxes.h"
 #include "platform/pagerenderer.h"
 #include "platform/reportprinter.h"
@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 #include <vector>
 
@@ -39,7 +40,8 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
     const QDate today = m_calendar.today();
     const std::vector<PrintLine> lines =
         reportLines({settings, state, timeLabel.toStdString(), subject.toStdString(),
-                     shortDateText(today).toStdString(), localeNumericText(), programWording()});
+                     shortDateText(today).toStdString(),
+                     NumericText(textLocale().decimalPoint().toStdString()), programWording()});
 
     m_printer.setFontSize(reportPoints);
     for (const PrintLine& line : lines)
@@ -98,19 +100,32 @@ QString ReportService::reportFolder()
     return QDir(QDir::homePath()).absolutePath();
 }
 
+namespace {
+
+// Only letters, digits, blanks, '-' and '_' reach a file name, so that it can never name
+// another folder or a hidden file.
+QString safeForFileName(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text.trimmed()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
+            c == QLatin1Char('_'))
+            kept += c;
+    }
+    return kept.simplified();
+}
+
+} // namespace
+
 QString ReportService::proposedPdfPath(const QString& folder, const std::string& username,
                                        const QDate& date)
 {
-    // The name is the learner's own text: only letters, digits, blanks, '-' and '_' reach
-    // the file name, so it can never name another folder or a hidden file.
-    QString name;
-    for (const QChar c : QString::fromStdString(username).trimmed()) {
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
-            c == QLatin1Char('_'))
-            name += c;
-    }
-    name = name.simplified();
-    const QString prefix = QStringLiteral("Drillmate report");
+    // The name is the learner's own text, the start a translator's: both pass the filter.
+    QString name = safeForFileName(QString::fromStdString(username));
+    //: The start of the file name proposed for the report's PDF; the learner's name and the
+    //: date follow, as in "Drillmate report ANN 2026-12-16.pdf". Letters, digits, blanks, - and
+    //: _ only: any other character is left out of the name.
+    const QString prefix = safeForFileName(tr("Drillmate report"));
     const QString suffix = QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
     // Every file system takes a name of 100 characters that fits in 255 bytes. The filter
     // above keeps only characters of one UTF-16 unit, so cutting the name unit by unit from

@@ -36,35 +36,44 @@ struct BoxCheck
     EntryBox box;
     const char* emptyMessage;
     const char* notNumericMessage;
+    // Names the lowest and the highest value the box takes, as %1 and %2.
     const char* outOfRangeMessage;
+    long long lowest;
 };
+
+constexpr long long highestValue = 32767;
+constexpr long long lowestValue = -32768;
+// -32768 has no 16-bit absolute value.
+constexpr long long lowestNumberOfProblems = -32767;
 
 // The five number boxes in the order in which they are checked.
 const std::array<BoxCheck, 5> numberBoxes{{
     {&SetupEntries::numberOfProblems, EntryBox::NumberOfProblems,
      TRANSLATABLE("BeginCheck", "Please Enter the Number of Problems"),
      TRANSLATABLE("BeginCheck", "The number of problems must be a number."),
-     TRANSLATABLE("BeginCheck", "The number of problems must be between -32767 and 32767.")},
+     TRANSLATABLE("BeginCheck", "The number of problems must be between %1 and %2."),
+     lowestNumberOfProblems},
     {&SetupEntries::firstLower, EntryBox::FirstLower,
      TRANSLATABLE("BeginCheck", "Please enter the LOWEST VALUE of the TOP NUMBER."),
      TRANSLATABLE("BeginCheck", "The LOWEST VALUE of the TOP NUMBER must be a number."),
-     TRANSLATABLE("BeginCheck",
-                  "The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.")},
+     TRANSLATABLE("BeginCheck", "The LOWEST VALUE of the TOP NUMBER must be between %1 and %2."),
+     lowestValue},
     {&SetupEntries::firstUpper, EntryBox::FirstUpper,
      TRANSLATABLE("BeginCheck", "Please enter the HIGHEST VALUE of the TOP NUMBER."),
      TRANSLATABLE("BeginCheck", "The HIGHEST VALUE of the TOP NUMBER must be a number."),
-     TRANSLATABLE("BeginCheck",
-                  "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.")},
+     TRANSLATABLE("BeginCheck", "The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2."),
+     lowestValue},
     {&SetupEntries::secondLower, EntryBox::SecondLower,
      TRANSLATABLE("BeginCheck", "Please enter the LOWEST VALUE of the BOTTOM NUMBER."),
      TRANSLATABLE("BeginCheck", "The LOWEST VALUE of the BOTTOM NUMBER must be a number."),
-     TRANSLATABLE("BeginCheck",
-                  "The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.")},
+     TRANSLATABLE("BeginCheck", "The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2."),
+     lowestValue},
     {&SetupEntries::secondUpper, EntryBox::SecondUpper,
      TRANSLATABLE("BeginCheck", "Please enter the HIGHEST VALUE of the BOTTOM NUMBER."),
      TRANSLATABLE("BeginCheck", "The HIGHEST VALUE of the BOTTOM NUMBER must be a number."),
      TRANSLATABLE("BeginCheck",
-                  "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.")},
+                  "The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2."),
+     lowestValue},
 }};
 
 const BoxCheck& checkFor(EntryBox box)
@@ -78,7 +87,12 @@ const BoxCheck& checkFor(EntryBox box)
 
 BeginOutcome refuse(const char* message, std::optional<EntryBox> focus)
 {
-    return Refusal{message, focus};
+    return Refusal{message, focus, {}};
+}
+
+BeginOutcome refuseOutOfRange(const BoxCheck& check)
+{
+    return Refusal{check.outOfRangeMessage, check.box, {check.lowest, highestValue}};
 }
 
 } // namespace
@@ -122,15 +136,13 @@ BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& setting
     for (const auto& [box, field] : ranges) {
         const auto value = wholeNumber(box);
         if (!value)
-            return refuse(checkFor(box).outOfRangeMessage, box);
+            return refuseOutOfRange(checkFor(box));
         settings.*field = *value;
     }
     settings.Username = rules.capitals ? rules.capitals(entries.name) : entries.name;
-    // -32768 has no 16-bit absolute value.
     const auto problems = wholeNumber(EntryBox::NumberOfProblems);
-    if (!problems || *problems == -32768)
-        return refuse(checkFor(EntryBox::NumberOfProblems).outOfRangeMessage,
-                      EntryBox::NumberOfProblems);
+    if (!problems || *problems < lowestNumberOfProblems)
+        return refuseOutOfRange(checkFor(EntryBox::NumberOfProblems));
     settings.Numberofproblems = static_cast<std::int16_t>(std::abs(*problems));
 
     const Operation operation = *entries.operation;
@@ -172,4 +184,14 @@ std::vector<std::string> beginRefusalMessages()
          {topRangeReversed, bottomRangeReversed, bottomAboveTop, divisionTooLow})
         messages.emplace_back(message);
     return messages;
+}
+
+std::string refusalText(const Refusal& refusal, const Wording& wording)
+{
+    const char* message = refusal.message.c_str();
+    // A message names no numbers, or a range's two bounds.
+    if (refusal.numbers.size() < 2)
+        return wording(beginCheckContext, message);
+    return wording(beginCheckContext, message,
+                   {wording.number(refusal.numbers[0]), wording.number(refusal.numbers[1])});
 }

@@ -40,13 +40,20 @@ struct SetupEntries
 
 struct Refusal
 {
-    // In English; the window shows it in the learner's language.
+    // In English, with %1 and %2 where a message names the bounds of a range; the window
+    // shows refusalText() of it.
     std::string message;
     // Where the focus goes; none leaves it where it was.
     std::optional<EntryBox> focus;
+    // The numbers the message names, in the order of its place holders.
+    std::vector<long long> numbers;
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
+
+// The refusal's message in the wording's language, with its numbers as the language writes
+// them.
+std::string refusalText(const Refusal& refusal, const Wording& wording);
 
 // Either a refusal or the operation whose drill window opens.
 using BeginOutcome = std::variant<Refusal, Operation>;
@@ -69,7 +76,7 @@ SetupEntries withDivisionCopy(SetupEntries entries);
 BeginOutcome beginOutcome(const SetupEntries& entries, ExerciseSettings& settings,
                           const BeginRules& rules, const std::function<Reply()>& askNegatives);
 
-// Every message Begin may refuse with, each once.
+// Every message Begin may refuse with, each once, as Refusal::message holds it.
 std::vector<std::string> beginRefusalMessages();
 
 // The context of Begin's texts in the translators' catalogues.

@@ -6,6 +6,7 @@
 #include "platform/colordialog.h"
 #include "platform/localenumerictext.h"
 #include "platform/messageboxes.h"
+#include "platform/translations.h"
 #include "setup/schemechoice.h"
 #include "setup/setuplayout.h"
 #include "widgets/captionedframe.h"
@@ -242,8 +243,7 @@ void SetupWindow::begin()
             this, QCoreApplication::translate(beginCheckContext, negativesQuestion));
     });
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-        m_messages.inform(this,
-                          QCoreApplication::translate(beginCheckContext, refusal->message.c_str()));
+        m_messages.inform(this, QString::fromStdString(refusalText(*refusal, programWording())));
         if (refusal->focus)
             box(*refusal->focus)->setFocus();
         return;

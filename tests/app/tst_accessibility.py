@@ -104,7 +104,7 @@ LANGUAGES = {
     "de": {"name box": "Dein Name:", "option": "Subtraktion", "button": "Los geht's",
            "refusal": "Bitte gib deinen Namen ein.", "ok": "OK"},
     "fr": {"name box": "Ton prénom\u00a0:", "option": "Soustraction", "button": "Commencer",
-           "refusal": "Écris ton prénom, s'il te plaît.", "ok": "OK"},
+           "refusal": "Écris ton prénom, s\u2019il\u00a0te\u00a0plaît.", "ok": "OK"},
 }
 
 

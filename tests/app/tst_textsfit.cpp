@@ -16,6 +16,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
+#include <utility>
 
 // Every caption fits its control in every language, at whatever scale the desktop asks for
 // (the test runs at QT_SCALE_FACTOR 1 and 2): nothing is clipped. Where a translation does
@@ -38,6 +41,8 @@ private:
     static void languages();
     static void verifyTextsFit(QWidget* window);
     static void verifyWrappedTextFits(QLabel* label, const QString& text, const QString& english);
+    static void verifyNoWordAlone(const QLabel* label, const QString& text, const QString& english);
+    static bool lastLineHoldsOneWord(const QLabel* label, const QString& paragraph);
 };
 
 void tst_TextsFit::languages()
@@ -75,6 +80,43 @@ void tst_TextsFit::verifyWrappedTextFits(QLabel* label, const QString& text, con
                             .arg(label->height())
                             .arg(englishNeeds)
                             .arg(text)));
+}
+
+// Whether a paragraph, wrapped to the label's width, ends with one word alone on a line.
+bool tst_TextsFit::lastLineHoldsOneWord(const QLabel* label, const QString& paragraph)
+{
+    QTextLayout layout(paragraph, label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    QTextLine last;
+    while (line.isValid()) {
+        line.setLineWidth(label->contentsRect().width());
+        last = line;
+        line = layout.createLine();
+    }
+    layout.endLayout();
+    if (layout.lineCount() < 2)
+        return false;
+    const QString words = paragraph.mid(last.textStart(), last.textLength()).trimmed();
+    return !words.contains(QLatin1Char(' '));
+}
+
+// A wrapped text does not leave one word alone on its last line where the English does not.
+void tst_TextsFit::verifyNoWordAlone(const QLabel* label, const QString& text,
+                                     const QString& english)
+{
+    const QStringList paragraphs = text.split(QStringLiteral("\r\n"));
+    const QStringList englishParagraphs = english.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const bool englishAlone =
+            i < englishParagraphs.size() && lastLineHoldsOneWord(label, englishParagraphs[i]);
+        QVERIFY2(englishAlone || !lastLineHoldsOneWord(label, paragraphs[i]),
+                 qPrintable(QStringLiteral("%1 leaves a word alone on the last line of '%2'")
+                                .arg(label->objectName(), paragraphs[i])));
+    }
 }
 
 void tst_TextsFit::verifyTextsFit(QWidget* window)
@@ -160,10 +202,8 @@ void tst_TextsFit::drillWindows()
 
         auto* comment = control<QLabel>(&drill, "lblcomment");
         const auto wrong = [&](const Wording& language) {
-            return QString::fromStdString(judgeAnswer("1999", largest,
-                                                      drillDesign(operation).operatorText,
-                                                      NumericText(), language)
-                                              .comment);
+            return QString::fromStdString(
+                judgeAnswer("1999", largest, operation, NumericText(), language).comment);
         };
         verifyWrappedTextFits(comment, wrong(wording), wrong(Wording()));
         const char* noProblem =
@@ -175,6 +215,27 @@ void tst_TextsFit::drillWindows()
         };
         verifyWrappedTextFits(control<QLabel>(&drill, "lblcongrats"), congratulated(wording),
                               congratulated(Wording()));
+
+        // The scores of everyday runs read as whole lines.
+        for (const auto& [right, tried] : {std::pair{0, 2}, {8, 10}, {19, 20}, {100, 100}}) {
+            DrillState score;
+            score.Totalright = right;
+            score.Totaltried = tried;
+            const auto scored = [&](const Wording& language) {
+                return QString::fromStdString(congratulation("ANN", score, language));
+            };
+            verifyNoWordAlone(control<QLabel>(&drill, "lblcongrats"), scored(wording),
+                              scored(Wording()));
+        }
+        ExerciseSettings everyday = settings;
+        everyday.Number1 = 12;
+        everyday.Number2 = 4;
+        everyday.Answer = 48;
+        const auto everydayWrong = [&](const Wording& language) {
+            return QString::fromStdString(
+                judgeAnswer("30", everyday, operation, NumericText(), language).comment);
+        };
+        verifyNoWordAlone(comment, everydayWrong(wording), everydayWrong(Wording()));
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "drill/drillexercise.h"
+#include "metatypes.h"
 
 #include <QTest>
 
@@ -25,6 +26,7 @@ class tst_DrillExercise : public QObject
 private slots:
     void judgesTypedAnswers_data();
     void judgesTypedAnswers();
+    void wrongAnswerComment_data();
     void wrongAnswerComment();
     void countsAndFinish();
     void zeroProblemsNeverFinish();
@@ -68,7 +70,7 @@ void tst_DrillExercise::judgesTypedAnswers()
     QFETCH(int, answer);
     QFETCH(int, verdict);
     const Judgement judgement =
-        judgeAnswer(typed.toStdString(), problem(3, 4, answer), " + ", NumericText());
+        judgeAnswer(typed.toStdString(), problem(3, 4, answer), Operation::Addition, NumericText());
     QCOMPARE(int(judgement.verdict), verdict);
     if (verdict == int(Judgement::Verdict::NotNumeric))
         QCOMPARE(judgement.comment, std::string("Please enter a number."));
@@ -76,13 +78,41 @@ void tst_DrillExercise::judgesTypedAnswers()
         QCOMPARE(judgement.comment, std::string("Correct"));
 }
 
+void tst_DrillExercise::wrongAnswerComment_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("comment");
+
+    QTest::addRow("addition") << Operation::Addition << 7 << 3 << 10 << "11"
+                              << "Wrong\r\nYou entered 7 + 3 = 11\r\nThe correct answer is 10";
+    QTest::addRow("subtraction, a negative answer")
+        << Operation::Subtraction << 3 << 7 << -4 << "4"
+        << "Wrong\r\nYou entered 3 - 7 = 4\r\nThe correct answer is -4";
+    // The answer as typed, blanks and all; negative numbers with their sign.
+    QTest::addRow("multiplication, typed with a blank")
+        << Operation::Multiplication << -4 << 9 << -36 << " 7.5"
+        << "Wrong\r\nYou entered -4 X 9 =  7.5\r\nThe correct answer is -36";
+    QTest::addRow("division, numbers of five digits")
+        << Operation::Division << -32768 << 2 << -16384 << "-16384.5"
+        << "Wrong\r\nYou entered -32768 / 2 = -16384.5\r\nThe correct answer is -16384";
+}
+
 void tst_DrillExercise::wrongAnswerComment()
 {
-    QCOMPARE(judgeAnswer("11", problem(7, 3, 10), " + ", NumericText()).comment,
-             std::string("Wrong\r\nYou entered 7 + 3 = 11\r\nThe correct answer is 10"));
-    // The answer as typed, blanks and all; negative numbers with their sign.
-    QCOMPARE(judgeAnswer(" 7.5", problem(-4, 9, -36), " X ", NumericText()).comment,
-             std::string("Wrong\r\nYou entered -4 X 9 =  7.5\r\nThe correct answer is -36"));
+    QFETCH(Operation, operation);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, answer);
+    QFETCH(QString, typed);
+    QFETCH(QString, comment);
+    const Judgement judgement =
+        judgeAnswer(typed.toStdString(), problem(top, bottom, answer), operation, NumericText());
+    QCOMPARE(int(judgement.verdict), int(Judgement::Verdict::Wrong));
+    QCOMPARE(QString::fromStdString(judgement.comment), comment);
 }
 
 void tst_DrillExercise::countsAndFinish()

@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "lookup.h"
 #include "metatypes.h"
+#include "platform/translations.h"
 #include "setup/schemechoice.h"
 
 #include <QAccessible>
@@ -33,6 +34,8 @@ private slots:
 
     void opensAsDesigned_data();
     void opensAsDesigned();
+    void signOfTheLearnersSchool_data();
+    void signOfTheLearnersSchool();
     void takesTheSchemeInForce();
     void wholeRun();
     void oneWrongAnswerFinishes();
@@ -79,6 +82,7 @@ void tst_DrillWindow::cleanup()
 {
     warnSeedIfFailed();
     delete window.data();
+    installTranslations(QLocale::c());
 }
 
 void tst_DrillWindow::open(Operation operation, int problems)
@@ -163,6 +167,67 @@ void tst_DrillWindow::opensAsDesigned()
         widget = widget->nextInFocusChain();
     }
     QCOMPARE(chain, tabOrder);
+}
+
+void tst_DrillWindow::signOfTheLearnersSchool_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<bool>("dotted");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("comment");
+
+    const auto times = Operation::Multiplication;
+    const auto divided = Operation::Division;
+    QTest::addRow("English times") << "en" << times << "x" << false << "times"
+                                   << " X ";
+    QTest::addRow("English division") << "en" << divided << "-" << true << "divided by"
+                                      << " / ";
+    QTest::addRow("German times") << "de" << times << "·" << false << "mal"
+                                  << " · ";
+    QTest::addRow("German division") << "de" << divided << ":" << false << "geteilt durch"
+                                     << " : ";
+    QTest::addRow("French times") << "fr" << times << "×" << false << "fois"
+                                  << " × ";
+    QTest::addRow("French division") << "fr" << divided << ":" << false << "divisé par"
+                                     << " : ";
+    QTest::addRow("Spanish times") << "es" << times << "×" << false << "por"
+                                   << " × ";
+    QTest::addRow("Spanish division") << "es" << divided << ":" << false << "entre"
+                                      << " : ";
+    QTest::addRow("Italian times") << "it" << times << "×" << false << "per"
+                                   << " × ";
+    QTest::addRow("Italian division") << "it" << divided << ":" << false << "diviso"
+                                      << " : ";
+    QTest::addRow("Brazilian times") << "pt_BR" << times << "×" << false << "vezes"
+                                     << " × ";
+    // The ÷ of Brazilian schools is drawn as the English one is.
+    QTest::addRow("Brazilian division") << "pt_BR" << divided << "-" << true << "dividido por"
+                                        << " ÷ ";
+}
+
+// The sign beside the bottom number and in the comment is the one the learner's school
+// writes, and a screen reader says it in words.
+void tst_DrillWindow::signOfTheLearnersSchool()
+{
+    QFETCH(QString, language);
+    QFETCH(Operation, operation);
+    QFETCH(QString, sign);
+    QFETCH(bool, dotted);
+    QFETCH(QString, spoken);
+    QFETCH(QString, comment);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    open(operation, 2);
+
+    QCOMPARE(text("Label3"), sign);
+    QCOMPARE(find("Label3")->accessibleName(), spoken);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label1")) != nullptr, dotted);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label2")) != nullptr, dotted);
+    const QString problem =
+        QString::number(settings.Number1) + comment + QString::number(settings.Number2) + " = ";
+    answer(QString::number(settings.Answer + 1));
+    QVERIFY2(text("lblcomment").contains(problem), qPrintable(text("lblcomment")));
 }
 
 void tst_DrillWindow::takesTheSchemeInForce()

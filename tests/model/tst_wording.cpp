@@ -14,6 +14,7 @@ private slots:
     void filling_data();
     void filling();
     void countReachesTheTranslation();
+    void numbersAsTheLanguageWritesThem();
 };
 
 void tst_Wording::filling_data()
@@ -76,6 +77,19 @@ void tst_Wording::countReachesTheTranslation()
     // Without a translation the English source is filled in the same way.
     QCOMPARE(Wording().counted("Drill", "%1 of %n problems", 1, {"1"}),
              std::string("1 of 1 problems"));
+}
+
+void tst_Wording::numbersAsTheLanguageWritesThem()
+{
+    // English writes plain decimal, with no grouping.
+    QCOMPARE(Wording().number(-32768), std::string("-32768"));
+    QCOMPARE(Wording().number(1000), std::string("1000"));
+
+    const Wording grouped([](const char*, const char* text, int) { return std::string(text); },
+                          [](long long value) { return "<" + std::to_string(value) + ">"; });
+    QCOMPARE(grouped.number(-32768), std::string("<-32768>"));
+    // The count of a plural text is written the same way, the arguments as they are given.
+    QCOMPARE(grouped.counted("Drill", "%1 of %n", 1000, {"999"}), std::string("999 of <1000>"));
 }
 
 QTEST_APPLESS_MAIN(tst_Wording)

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "drill/drillexercise.h"
+#include "metatypes.h"
 #include "platform/translations.h"
 #include "seededrandom.h"
+#include "setup/begincheck.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -22,11 +24,14 @@ private slots:
     void qtDialogsFollow();
     void composedTexts_data();
     void composedTexts();
+    void textLocaleOfTheLanguageShown_data();
+    void textLocaleOfTheLanguageShown();
 };
 
 void tst_Translations::cleanup()
 {
     installTranslations(QLocale::c());
+    QLocale::setDefault(QLocale::system());
 }
 
 void tst_Translations::everyLanguageIsBuiltIn()
@@ -103,45 +108,108 @@ void tst_Translations::qtDialogsFollow()
 void tst_Translations::composedTexts_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("number1");
+    QTest::addColumn<int>("number2");
+    QTest::addColumn<int>("answer");
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("tried");
+    QTest::addColumn<int>("hours");
     QTest::addColumn<QString>("congratulation");
     QTest::addColumn<QString>("wrongAnswer");
     QTest::addColumn<QString>("clock");
 
-    // English keeps the source texts exactly, "1 problems" too.
+    // English keeps the source texts exactly, "1 problems" and numbers without grouping too.
     QTest::addRow("English, one problem")
-        << "en_US" << 1 << 1 << "Congratulations ANN\r\nYou have 1 right out of 1 problems"
+        << "en_US" << Operation::Addition << 7 << 5 << 12 << 1 << 1 << 1
+        << "Congratulations ANN\r\nYou have 1 right out of 1 problems"
         << "Wrong\r\nYou entered 7 + 5 = 13\r\nThe correct answer is 12"
         << "1hrs:2min:3sec";
+    QTest::addRow("English, five-digit numbers")
+        << "en_US" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 1000
+        << "Congratulations ANN\r\nYou have 1000 right out of 1000 problems"
+        << "Wrong\r\nYou entered -32768 / 2 = 13\r\nThe correct answer is -16384"
+        << "1000hrs:2min:3sec";
+    QTest::addRow("English multiplication")
+        << "en_GB" << Operation::Multiplication << 7 << 5 << 35 << 0 << 2 << 0
+        << "Congratulations ANN\r\nYou have 0 right out of 2 problems"
+        << "Wrong\r\nYou entered 7 X 5 = 13\r\nThe correct answer is 35"
+        << "0hrs:2min:3sec";
     QTest::addRow("German, one problem")
-        << "de_DE" << 1 << 1 << "Glückwunsch, ANN!\r\nDu hast 1 von 1 Aufgabe richtig gelöst"
-        << "Leider falsch\r\nEingegeben: 7 + 5 = 13\r\nRichtig wäre 12"
-        << "1Std:2Min:3Sek";
-    QTest::addRow("German, five problems")
-        << "de_DE" << 3 << 5 << "Glückwunsch, ANN!\r\nDu hast 3 von 5 Aufgaben richtig gelöst"
-        << "Leider falsch\r\nEingegeben: 7 + 5 = 13\r\nRichtig wäre 12"
-        << "1Std:2Min:3Sek";
+        << "de_DE" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Glückwunsch, ANN!\r\nDu hast 1 von 1 Aufgabe richtig."
+        << "Leider falsch\r\nBei dir steht: 7 · 5 = 13\r\nRichtig wäre 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("German, five-digit numbers")
+        << "de_DE" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 1000
+        << "Glückwunsch, ANN!\r\nDu hast 1.000 von 1.000 Aufgaben richtig."
+        << "Leider falsch\r\nBei dir steht: -32.768 : 2 = 13\r\nRichtig wäre -16.384"
+        << "1.000\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("French, no problem at all")
-        << "fr_FR" << 0 << 0
-        << QString::fromUtf8("Bravo, ANN\u00a0!\r\nSur 0 calcul, tu en as réussi 0")
-        << QString::fromUtf8("Faux\r\nTu as écrit 7 + 5 = 13\r\nLa bonne réponse est 12")
-        << "1h:2min:3s";
-    QTest::addRow("Brazilian Portuguese, two problems")
-        << "pt_BR" << 2 << 2 << QString::fromUtf8("Parabéns, ANN!\r\nVocê acertou 2 de 2 contas")
-        << QString::fromUtf8("Errado\r\nVocê digitou 7 + 5 = 13\r\nA resposta certa é 12")
-        << "1h:2min:3s";
+        << "fr_FR" << Operation::Addition << 7 << 5 << 12 << 0 << 0 << 1
+        << "Bravo, ANN\u00a0!\r\nSur 0 calcul, tu en as réussi 0"
+        << "Faux\r\nTu as écrit 7 + 5 = 13\r\nLa bonne réponse est 12"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("French, five-digit numbers")
+        << "fr_FR" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 0
+        << "Bravo, ANN\u00a0!\r\nSur 1\u202f000 calculs, tu en as réussi 1\u202f000"
+        << "Faux\r\nTu as écrit -32\u202f768 : 2 = 13\r\nLa bonne réponse est -16\u202f384"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("French multiplication")
+        << "fr_FR" << Operation::Multiplication << 7 << 5 << 35 << 2 << 2 << 0
+        << "Bravo, ANN\u00a0!\r\nSur 2 calculs, tu en as réussi 2"
+        << "Faux\r\nTu as écrit 7 × 5 = 13\r\nLa bonne réponse est 35"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    // Spanish groups only from five digits on.
+    QTest::addRow("Spanish division")
+        << "es_ES" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 0
+        << "¡Enhorabuena, ANN!\r\nHas acertado 1000 de 1000 operaciones"
+        << "Incorrecto\r\nHas escrito -32.768 : 2 = 13\r\nLa respuesta correcta es -16.384"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Spanish multiplication")
+        << "es_ES" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 0
+        << "¡Enhorabuena, ANN!\r\nHas acertado 1 de 1 operación"
+        << "Incorrecto\r\nHas escrito 7 × 5 = 13\r\nLa respuesta correcta es 35"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Brazilian Portuguese division")
+        << "pt_BR" << Operation::Division << 12 << 3 << 4 << 2 << 2 << 0
+        << "Parabéns, ANN!\r\nVocê acertou 2 de 2 contas"
+        << "Errado\r\nVocê digitou 12 ÷ 3 = 13\r\nA resposta certa é 4"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Brazilian Portuguese multiplication")
+        << "pt_BR" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 0
+        << "Parabéns, ANN!\r\nVocê acertou 1 de 1 conta"
+        << "Errado\r\nVocê digitou 7 × 5 = 13\r\nA resposta certa é 35"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    // The plural form follows the problems, which no other word has to agree with.
+    QTest::addRow("Italian, one right of ten")
+        << "it_IT" << Operation::Division << 12 << 3 << 4 << 1 << 10 << 0
+        << "Complimenti, ANN!\r\nOperazioni giuste: 1 su 10"
+        << "Sbagliato\r\nHai scritto 12 : 3 = 13\r\nLa risposta giusta è 4"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Italian, one of one")
+        << "it_IT" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 0
+        << "Complimenti, ANN!\r\nOperazioni giuste: 1 su 1"
+        << "Sbagliato\r\nHai scritto 7 × 5 = 13\r\nLa risposta giusta è 35"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
 }
 
 void tst_Translations::composedTexts()
 {
     QFETCH(QString, locale);
+    QFETCH(Operation, operation);
+    QFETCH(int, number1);
+    QFETCH(int, number2);
+    QFETCH(int, answer);
     QFETCH(int, right);
     QFETCH(int, tried);
+    QFETCH(int, hours);
     QFETCH(QString, congratulation);
     QFETCH(QString, wrongAnswer);
     QFETCH(QString, clock);
 
+    // The learner's locale is the language's own, as the desktop has it.
+    QLocale::setDefault(QLocale(locale));
     installTranslations(QLocale(locale));
     const Wording wording = programWording();
     DrillState state;
@@ -150,16 +218,81 @@ void tst_Translations::composedTexts()
     QCOMPARE(QString::fromStdString(::congratulation("ANN", state, wording)), congratulation);
 
     ExerciseSettings settings;
-    settings.Number1 = 7;
-    settings.Number2 = 5;
-    settings.Answer = 12;
-    const Judgement judgement = judgeAnswer("13", settings, " + ", NumericText(), wording);
+    settings.Number1 = static_cast<std::int16_t>(number1);
+    settings.Number2 = static_cast<std::int16_t>(number2);
+    settings.Answer = answer;
+    const Judgement judgement = judgeAnswer("13", settings, operation, NumericText(), wording);
     QCOMPARE(QString::fromStdString(judgement.comment), wrongAnswer);
 
-    state.Hours = 1;
+    state.Hours = hours;
     state.Minutes = 2;
     state.Seconds = 3;
     QCOMPARE(QString::fromStdString(clockText(state, wording)), clock);
+}
+
+void tst_Translations::textLocaleOfTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("textLocale");
+    QTest::addColumn<QString>("range");
+
+    // English texts keep plain decimal, whatever the locale; the date follows the learner's.
+    QTest::addRow("English in the US") << "en_US"
+                                       << "en_US"
+                                       << "en_US"
+                                       << "The LOWEST VALUE of the TOP NUMBER must be between "
+                                          "-32768 and 32767.";
+    QTest::addRow("English in Germany") << "de_DE"
+                                        << "en_GB"
+                                        << "de_DE"
+                                        << "The LOWEST VALUE of the TOP NUMBER must be between "
+                                           "-32768 and 32767.";
+    QTest::addRow("German in Germany")
+        << "de_DE"
+        << "de_DE"
+        << "de_DE"
+        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32.768 und 32.767 liegen.";
+    // The learner's own way of writing the language, where it is that language.
+    QTest::addRow("German in Switzerland")
+        << "de_CH"
+        << "de_CH"
+        << "de_CH"
+        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32\u2019768 und 32\u2019767 liegen.";
+    // German texts on a desktop whose locale is English write their numbers as German does.
+    QTest::addRow("German asked for, the locale US English")
+        << "en_US"
+        << "de"
+        << "de_DE"
+        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32.768 und 32.767 liegen.";
+    QTest::addRow("French in France")
+        << "fr_FR"
+        << "fr_FR"
+        << "fr_FR"
+        << "Le MINIMUM du NOMBRE DU HAUT doit être compris entre -32\u202f768 et 32\u202f767.";
+    QTest::addRow("Spanish in Spain")
+        << "es_ES"
+        << "es_ES"
+        << "es_ES"
+        << "El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que estar entre -32.768 y 32.767.";
+}
+
+// The locale the numbers and dates of the texts are written in, and a message of Begin's
+// written with it: the learner's reading of numbers (the answer check) is not this.
+void tst_Translations::textLocaleOfTheLanguageShown()
+{
+    QFETCH(QString, learner);
+    QFETCH(QString, asked);
+    QFETCH(QString, textLocale);
+    QFETCH(QString, range);
+
+    QLocale::setDefault(QLocale(learner));
+    installTranslations(QLocale(asked));
+    QCOMPARE(::textLocale().name(), textLocale);
+    const Refusal refusal{"The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.",
+                          EntryBox::FirstLower,
+                          {-32768, 32767}};
+    QCOMPARE(QString::fromStdString(refusalText(refusal, programWording())), range);
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

@@ -6,8 +6,10 @@
 #include "report/reportservice.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -41,6 +43,10 @@ private slots:
     void noPrinterSavesAPdf();
     void proposedNameKeepsToTheFolder_data();
     void proposedNameKeepsToTheFolder();
+    void proposedNameInTheLearnersLanguage_data();
+    void proposedNameInTheLearnersLanguage();
+    void proposedNameKeepsItsRulesInEveryLanguage_data();
+    void proposedNameKeepsItsRulesInEveryLanguage();
     void reportFolderExists();
 
 private:
@@ -136,7 +142,7 @@ void tst_ReportService::finishedRunPrintsTheSamePageTwice()
     QCOMPARE(page.size(), 23);
     QCOMPARE(page[0], QStringLiteral("Drillmate 1.0"));
     QCOMPARE(page[2], QStringLiteral("Name: ANN"));
-    QCOMPARE(page[4], QStringLiteral("Date: 12/16/26"));
+    QCOMPARE(page[4], QStringLiteral("Date: 12/16/2026"));
     QCOMPARE(page[6], QStringLiteral("Subject: Multiplication"));
     QCOMPARE(page[14], QStringLiteral("Number of problems correct:  2 "));
     QCOMPARE(page[18], QStringLiteral("Percent correct: 100%"));
@@ -150,12 +156,17 @@ void tst_ReportService::dateAndPercentFollowTheLocale_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("percent");
     QTest::addRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                << "Date: 12/16/26"
+                                << "Date: 12/16/2026"
                                 << "Percent correct: 66.6666666666667%";
-    QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Date: 16.12.26"
+    QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Date: 16.12.2026"
                             << "Percent correct: 66,6666666666667%";
     QTest::addRow("French") << QLocale(QLocale::French, QLocale::France) << "Date: 16/12/2026"
                             << "Percent correct: 66,6666666666667%";
+    // A year that stands first and in four digits already stays as it is.
+    QTest::addRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "Date: 2026/12/16"
+                              << "Percent correct: 66.6666666666667%";
+    QTest::addRow("C") << QLocale::c() << "Date: 16 Dec 2026"
+                       << "Percent correct: 66.6666666666667%";
 }
 
 void tst_ReportService::dateAndPercentFollowTheLocale()
@@ -197,19 +208,19 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
         << " Du hast die Übung noch nicht beendet. Bitte beende sie, bevor du druckst."
         << QStringList{"Drillmate 1.0",
                        "Name: |ANN",
-                       "Datum: |16.12.26",
+                       "Datum: |16.12.2026",
                        "Rechenart: Multiplikation",
                        "Obere Zahl: von 1 bis 10",
                        "Untere Zahl: von 1 bis 10",
                        "Anzahl der Aufgaben: | 2 ",
                        "Richtig gelöste Aufgaben: | 1 ",
                        "Falsch gelöste Aufgaben: | 1 ",
-                       "Anteil richtig: |50\u00a0%",
+                       "Richtig gelöst: |50\u00a0%",
                        "Anzahl der Durchgänge: 1",
-                       "Benötigte Zeit: |0Std:0Min:1Sek"};
+                       "Benötigte Zeit: |0\u00a0h 0\u00a0min 1\u00a0s"};
     QTest::addRow("French")
         << "fr_FR"
-        << " Tu n'as pas encore terminé l'exercice. Termine-le avant de l'imprimer."
+        << " Tu n’as pas encore terminé l’exercice. Termine-le avant d’imprimer ton bilan."
         << QStringList{"Drillmate 1.0",
                        "Prénom\u00a0: |ANN",
                        "Date\u00a0: |16/12/2026",
@@ -221,12 +232,12 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                        "Calculs faux\u00a0: | 1 ",
                        "Pourcentage de réussite\u00a0: |50\u00a0%",
                        "Nombre de parties\u00a0: 1",
-                       "Temps mis\u00a0: |0h:0min:1s"};
+                       "Temps mis\u00a0: |0\u00a0h 0\u00a0min 1\u00a0s"};
     QTest::addRow("Italian") << "it_IT"
                              << " Non hai ancora finito l'esercizio. Finiscilo prima di stampare."
                              << QStringList{"Drillmate 1.0",
                                             "Nome: |ANN",
-                                            "Data: |16/12/26",
+                                            "Data: |16/12/2026",
                                             "Esercizio: moltiplicazioni",
                                             "Numero in alto: da 1 a 10",
                                             "Numero in basso: da 1 a 10",
@@ -235,7 +246,7 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                                             "Operazioni sbagliate: | 1 ",
                                             "Percentuale di risposte giuste: |50%",
                                             "Numero di tentativi: 1",
-                                            "Tempo impiegato: |0h:0min:1s"};
+                                            "Tempo impiegato: |0\u00a0h 0\u00a0min 1\u00a0s"};
 }
 
 // The labels are translated and stay items of their own; the layout of the page is the same.
@@ -402,6 +413,66 @@ void tst_ReportService::proposedNameKeepsToTheFolder()
     QCOMPARE(ReportService::proposedPdfPath(QStringLiteral("/home/ann/Documents"),
                                             name.toStdString(), QDate(2026, 12, 16)),
              QStringLiteral("/home/ann/Documents/") + file);
+}
+
+void tst_ReportService::proposedNameInTheLearnersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addRow("English") << "en_US"
+                             << "Drillmate report ZOË 2026-12-16.pdf";
+    QTest::addRow("German") << "de_DE"
+                            << "Drillmate-Bericht ZOË 2026-12-16.pdf";
+    QTest::addRow("French") << "fr_FR"
+                            << "Bilan Drillmate ZOË 2026-12-16.pdf";
+    QTest::addRow("Spanish") << "es_ES"
+                             << "Informe de Drillmate ZOË 2026-12-16.pdf";
+    QTest::addRow("Italian") << "it_IT"
+                             << "Resoconto Drillmate ZOË 2026-12-16.pdf";
+    QTest::addRow("Brazilian Portuguese") << "pt_BR"
+                                          << "Relatório do Drillmate ZOË 2026-12-16.pdf";
+}
+
+// The date in the file name stays the sortable ISO one in every language.
+void tst_ReportService::proposedNameInTheLearnersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QLocale::setDefault(QLocale(language));
+    installTranslations(QLocale(language));
+    QCOMPARE(ReportService::proposedPdfPath(QStringLiteral("/home/zoe/Documents"), "../ZOË",
+                                            QDate(2026, 12, 16)),
+             QStringLiteral("/home/zoe/Documents/") + file);
+}
+
+void tst_ReportService::proposedNameKeepsItsRulesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : translatedLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+// Whatever a catalogue says, the name stays a file of its own in the folder, within 100
+// characters and 255 bytes; and the translation is shown whole, nothing of it filtered out.
+void tst_ReportService::proposedNameKeepsItsRulesInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    const QString start = QCoreApplication::translate("ReportService", "Drillmate report");
+    QVERIFY(start != QLatin1String("Drillmate report"));
+
+    const QString folder = QStringLiteral("/home/ann/Documents");
+    const QDate day(2026, 12, 16);
+    QCOMPARE(ReportService::proposedPdfPath(folder, "ANN", day),
+             folder + QLatin1Char('/') + start + QStringLiteral(" ANN 2026-12-16.pdf"));
+    for (const QString& name : {QString(300, QLatin1Char('A')), QString(120, QChar(0x5b57))}) {
+        const QFileInfo proposed(ReportService::proposedPdfPath(folder, name.toStdString(), day));
+        QCOMPARE(proposed.absolutePath(), folder);
+        QVERIFY(proposed.fileName().startsWith(start + QLatin1Char(' ')));
+        QVERIFY(proposed.fileName().endsWith(QStringLiteral(" 2026-12-16.pdf")));
+        QVERIFY(proposed.fileName().size() <= ReportService::maxFileNameCharacters);
+        QVERIFY(proposed.fileName().toUtf8().size() <= ReportService::maxFileNameBytes);
+    }
 }
 
 void tst_ReportService::reportFolderExists()

@@ -195,7 +195,7 @@ void tst_BeginCheck::checkOrder()
         return;
     }
     QVERIFY(refusal);
-    QCOMPARE(QString::fromStdString(refusal->message), message);
+    QCOMPARE(QString::fromStdString(refusalText(*refusal, Wording())), message);
     const int actualFocus = refusal->focus ? int(*refusal->focus) : focusStays;
     QCOMPARE(actualFocus, focus);
 }

@@ -98,8 +98,10 @@ QLocale textLocale()
     const QString& shown = installed().shown;
     if (shown == english)
         return learner;
+    // By name: the system locale may take its name from LANGUAGE and its numbers from
+    // LC_NUMERIC, which can be another language's.
     const QLocale language(shown);
-    return learner.language() == language.language() ? learner : language;
+    return learner.language() == language.language() ? QLocale(learner.name()) : language;
 }
 
 Wording programWording()

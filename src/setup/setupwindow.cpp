@@ -289,8 +289,12 @@ void SetupWindow::keyPressEvent(QKeyEvent* event)
 
 void SetupWindow::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         lockControls(false);
+        // Locking took the focus away; the window comes back as it was left.
+        if (m_focusWhenHidden)
+            m_focusWhenHidden->setFocus();
+    }
     QMainWindow::showEvent(event);
 }
 
@@ -298,8 +302,10 @@ void SetupWindow::hideEvent(QHideEvent* event)
 {
     // Hidden for a drill window, not minimised: nothing may change the entries meanwhile,
     // not even an accessibility tool, which reaches hidden controls too.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        m_focusWhenHidden = focusWidget();
         lockControls(true);
+    }
     QMainWindow::hideEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include "setup/begincheck.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class ColorDialog;
 class MessageBoxes;
@@ -58,6 +59,8 @@ private:
     MessageBoxes& m_messages;
     ColorDialog& m_colors;
     ExerciseSettings m_settings;
+    // The control that had the focus when the window was hidden for a drill window.
+    QPointer<QWidget> m_focusWhenHidden;
 
     QWidget* m_client = nullptr;
     QLabel* lblname = nullptr;

@@ -6,12 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 
@@ -26,6 +28,8 @@ private slots:
 
     void beginOpensTheDrillAndHidesTheSetup();
     void closingTheDrillShowsTheSetupAsItWas();
+    void theSetupComesBackWithItsFocus_data();
+    void theSetupComesBackWithItsFocus();
     void exitInTheDrillClosesBoth();
     void aboutIsOneWindowAcrossWindows();
     void aboutKeepsTheProgramRunningAfterExit();
@@ -118,6 +122,41 @@ void tst_Program::closingTheDrillShowsTheSetupAsItWas()
     QVERIFY(drill);
     QCOMPARE(drill->state().Attempts, 1);
     QCOMPARE(drill->state().Totaltried, 0);
+}
+
+void tst_Program::theSetupComesBackWithItsFocus_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("clicked");
+    for (const char* box : {"txtname", "txtnumberofproblems", "txtfirstlower", "txtfirstupper",
+                            "txtsecondlower", "txtsecondupper"})
+        QTest::addRow("Enter in %s", box) << QByteArray(box) << false;
+    QTest::addRow("Enter on optmultiply") << QByteArray("optmultiply") << false;
+    QTest::addRow("a click on cmdBegin") << QByteArray("cmdBegin") << true;
+}
+
+void tst_Program::theSetupComesBackWithItsFocus()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, clicked);
+    TypedExercise typed;
+    typed.operation = Operation::Multiplication;
+    app->fill(typed);
+    auto* target = inSetup<QWidget>(name.constData());
+    if (clicked) {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+    DrillWindow* drill = program->drillWindow(Operation::Multiplication);
+    QVERIFY(drill);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+
+    QTest::mouseClick(control<QPushButton>(drill, "cmdmenu"), Qt::LeftButton);
+    QTRY_VERIFY(!program->drillWindow(Operation::Multiplication));
+    QVERIFY(QTest::qWaitForWindowActive(program->setupWindow()));
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 void tst_Program::exitInTheDrillClosesBoth()

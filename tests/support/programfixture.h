@@ -50,6 +50,13 @@ public:
     // Chooses the operation, fills the boxes the learner sees and presses Enter, which is Begin.
     void begin(const TypedExercise& typed)
     {
+        fill(typed);
+        QTest::keyClick(control<QLineEdit>(setup(), "txtname"), Qt::Key_Return);
+    }
+
+    // Chooses the operation (a click on its option) and fills the boxes the learner sees.
+    void fill(const TypedExercise& typed)
+    {
         SetupWindow* window = setup();
         QTest::mouseClick(control<QRadioButton>(window, optionFor(typed.operation)),
                           Qt::LeftButton);
@@ -64,7 +71,6 @@ public:
             if (box->isVisibleTo(window))
                 box->setText(text);
         }
-        QTest::keyClick(control<QLineEdit>(window, "txtname"), Qt::Key_Return);
     }
 
     // Begin, then the drill window it opened; none fails the test.

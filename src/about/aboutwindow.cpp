@@ -4,6 +4,7 @@
 #include "about/aboutwindow.h"
 
 #include "about/aboutlayout.h"
+#include "platform/windowactions.h"
 #include "widgets/pictures.h"
 
 #include <QLabel>
@@ -31,6 +32,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt lets no tool window keep a program running; this one does, until it is closed.
     setAttribute(Qt::WA_QuitOnClose, true);
+    // It cannot be moved; its window menu and close box stay.
+    offerOnly(this, WindowAction::Close);
     namespace layout = aboutLayout;
     setFixedSize(twipsSize(layout::clientWidth, layout::clientHeight));
 

@@ -8,6 +8,7 @@
 #include "drill/generators.h"
 #include "platform/localenumerictext.h"
 #include "platform/translations.h"
+#include "platform/windowactions.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
 #include "widgets/lockedtext.h"
@@ -58,6 +59,8 @@ DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, Random
     setWindowTitle(designText(m_design.caption));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    // A title bar and nothing to do with it: the window stays where it opened, as it is.
+    offerOnly(this, {});
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

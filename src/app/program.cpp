@@ -6,8 +6,8 @@
 #include "about/aboutwindow.h"
 #include "drill/drilldesign.h"
 #include "drill/drillwindow.h"
+#include "platform/centredshow.h"
 #include "setup/setupwindow.h"
-#include "widgets/windowplacement.h"
 
 #include <QCoreApplication>
 #include <cstddef>
@@ -29,11 +29,7 @@ Program::~Program()
 
 void Program::start()
 {
-    SetupWindow* setup = setupWindow();
-    centerOnScreen(setup);
-    setup->show();
-    // Where no window manager hands out the focus, the menus' shortcuts would stay dead.
-    setup->activateWindow();
+    showCentred(setupWindow());
 }
 
 SetupWindow* Program::setupWindow()
@@ -74,16 +70,15 @@ void Program::openDrill(Operation operation)
             m_setup->close();
     });
     connect(slot, &DrillWindow::aboutRequested, this, &Program::showAbout);
-    centerOnScreen(slot);
-    slot->show();
-    slot->activateWindow();
+    showCentred(slot);
 }
 
 void Program::showAbout()
 {
     if (!m_about) {
         m_about = new AboutWindow;
-        centerOnScreen(m_about);
+        showCentred(m_about);
+        return;
     }
     m_about->show();
     m_about->raise();

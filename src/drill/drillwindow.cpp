@@ -147,6 +147,9 @@ void DrillWindow::buildControls()
     // Never seen, but Enter in the answer box presses it; it keeps the system's font.
     cmdEnter = place<QPushButton>(m_client, layout::cmdEnter);
     cmdEnter->setText(QStringLiteral("Command1"));
+    // Enter in the window presses it (keyPressEvent); Tab never lands on it, since a focus
+    // that nobody can see is lost to a sighted helper.
+    cmdEnter->setFocusPolicy(Qt::NoFocus);
     // A focused button takes Enter itself, as Play Again must once a run is finished.
     for (QPushButton* button : {cmdagain, cmdmenu, cmdEnter})
         button->setAutoDefault(true);

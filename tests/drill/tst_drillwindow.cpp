@@ -108,22 +108,19 @@ void tst_DrillWindow::opensAsDesigned_data()
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("buttonWidth");
-    QTest::addColumn<QStringList>("tabOrder");
 
-    const QStringList enterSecond{"txtanswer", "cmdEnter", "cmdagain", "cmdmenu"};
     QTest::addRow("addition") << Operation::Addition << "Addition"
                               << "+"
-                              << "&Results Report" << 89 << enterSecond;
+                              << "&Results Report" << 89;
     QTest::addRow("subtraction") << Operation::Subtraction << "Subtraction"
                                  << "-"
-                                 << "&Report" << 89 << enterSecond;
-    QTest::addRow("multiplication")
-        << Operation::Multiplication << "Multiplication"
-        << "x"
-        << "&Results Report" << 81 << QStringList{"txtanswer", "cmdagain", "cmdmenu", "cmdEnter"};
+                                 << "&Report" << 89;
+    QTest::addRow("multiplication") << Operation::Multiplication << "Multiplication"
+                                    << "x"
+                                    << "&Results Report" << 81;
     QTest::addRow("division") << Operation::Division << "Division"
                               << "-"
-                              << "&Results Report" << 81 << enterSecond;
+                              << "&Results Report" << 81;
 }
 
 void tst_DrillWindow::opensAsDesigned()
@@ -133,7 +130,6 @@ void tst_DrillWindow::opensAsDesigned()
     QFETCH(QString, sign);
     QFETCH(QString, report);
     QFETCH(int, buttonWidth);
-    QFETCH(QStringList, tabOrder);
     open(operation, 5);
 
     QCOMPARE(window->windowTitle(), caption);
@@ -159,14 +155,21 @@ void tst_DrillWindow::opensAsDesigned()
     QCOMPARE(window->state().Attempts, 1);
     QTRY_COMPARE(QApplication::focusWidget(), find<QLineEdit>("txtanswer"));
 
-    QStringList chain;
-    QWidget* widget = find<QLineEdit>("txtanswer");
-    while (chain.size() < tabOrder.size()) {
-        if (widget->focusPolicy() != Qt::NoFocus)
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
+    // Tab goes round the controls a sighted helper can see: the check button below the
+    // window still takes Enter, but never the focus.
+    QStringList reached;
+    for (int press = 0; press < 6; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        reached << focus->objectName();
+        const QRect inClient(focus->mapTo(window->centralWidget(), QPoint(0, 0)), focus->size());
+        QVERIFY2(window->centralWidget()->rect().contains(inClient), qPrintable(reached.last()));
     }
-    QCOMPARE(chain, tabOrder);
+    QCOMPARE(reached,
+             (QStringList{"cmdagain", "cmdmenu", "txtanswer", "cmdagain", "cmdmenu", "txtanswer"}));
+    answer(QStringLiteral("x"));
+    QCOMPARE(text("lblcomment"), QStringLiteral("Please enter a number."));
 }
 
 void tst_DrillWindow::signOfTheLearnersSchool_data()

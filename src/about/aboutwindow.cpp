@@ -5,6 +5,7 @@
 
 #include "about/aboutlayout.h"
 #include "platform/windowactions.h"
+#include "widgets/announcer.h"
 #include "widgets/pictures.h"
 
 #include <QLabel>
@@ -60,4 +61,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     // OK is both the default and the cancel button: Enter and Esc end the dialog like it, and
     // an ended dialog is destroyed (WA_DeleteOnClose).
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // A screen reader opening a dialog reads only its longer lines, which would leave out
+    // the name and the version; they are told once the window is open.
+    auto* announcer = new Announcer(this);
+    announcer->announce(Announcer::together({lblTitle->text(), lblBywho->text(), lblVersion->text(),
+                                             lblDescription->text()}),
+                        Announcer::Urgency::Polite);
 }

@@ -23,6 +23,8 @@ constexpr std::array<DrillDesign, 4> designs{{
         .signBox = plainSign,
         //: The addition sign as a screen reader says it: "7 plus 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "plus"),
+        //: The problem as a screen reader says it: %1 is the top number, %2 the bottom number.
+        .spokenProblem = TRANSLATABLE("DrillDesign", "%1 plus %2"),
         //: The addition sign in "You entered 7 + 3 = 11"; keep a space on either side.
         .operatorText = TRANSLATABLE("DrillDesign", " + "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
@@ -43,6 +45,8 @@ constexpr std::array<DrillDesign, 4> designs{{
         .signBox = plainSign,
         //: The subtraction sign as a screen reader says it: "7 minus 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "minus"),
+        //: The problem as a screen reader says it: %1 is the top number, %2 the bottom number.
+        .spokenProblem = TRANSLATABLE("DrillDesign", "%1 minus %2"),
         //: The subtraction sign in "You entered 7 - 3 = 5"; keep a space on either side.
         .operatorText = TRANSLATABLE("DrillDesign", " - "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Report"),
@@ -64,6 +68,8 @@ constexpr std::array<DrillDesign, 4> designs{{
         .signBox = plainSign,
         //: The multiplication sign as a screen reader says it: "7 times 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "times"),
+        //: The problem as a screen reader says it: %1 is the top number, %2 the bottom number.
+        .spokenProblem = TRANSLATABLE("DrillDesign", "%1 times %2"),
         //: The multiplication sign in "You entered 7 X 3 = 20", as your pupils write it, such
         //: as × or ·; keep a space on either side.
         .operatorText = TRANSLATABLE("DrillDesign", " X "),
@@ -86,6 +92,8 @@ constexpr std::array<DrillDesign, 4> designs{{
         .signBox = plainSign,
         //: The division sign as a screen reader says it: "12 divided by 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "divided by"),
+        //: The problem as a screen reader says it: %1 is the top number, %2 the bottom number.
+        .spokenProblem = TRANSLATABLE("DrillDesign", "%1 divided by %2"),
         //: The division sign in "You entered 12 / 3 = 5", as your pupils write it, such as
         //: : or ÷; keep a space on either side.
         .operatorText = TRANSLATABLE("DrillDesign", " / "),

@@ -29,6 +29,8 @@ struct DrillDesign
     TwipsBox signBox;
     // The sign as a screen reader says it.
     const char* spokenSign;
+    // The problem as a sentence: %1 is the top number and %2 the bottom number.
+    const char* spokenProblem;
     // Between the two numbers in the comment on a wrong answer; also a text of the catalogue.
     const char* operatorText;
     const char* reportCaption;

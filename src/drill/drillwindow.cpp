@@ -6,9 +6,11 @@
 #include "drill/drillexercise.h"
 #include "drill/drilllayout.h"
 #include "drill/generators.h"
+#include "drill/spokendrill.h"
 #include "platform/localenumerictext.h"
 #include "platform/translations.h"
 #include "platform/windowactions.h"
+#include "widgets/announcer.h"
 #include "widgets/captionedframe.h"
 #include "widgets/fonts.h"
 #include "widgets/lockedtext.h"
@@ -165,6 +167,7 @@ void DrillWindow::buildControls()
         previous = current;
     }
 
+    m_announcer = new Announcer(m_client);
     nameForScreenReaders();
 
     Timer1 = new QTimer(this);
@@ -177,10 +180,22 @@ void DrillWindow::buildControls()
 }
 
 // Everything the learner reads can be read out too; the faces say in words what they show.
+// A label that shows a value is named by what it is and what it shows (write()).
 void DrillWindow::nameForScreenReaders()
 {
-    lblFirstnumber->setAccessibleName(tr("Top number"));
-    lblSecondnumber->setAccessibleName(tr("Bottom number"));
+    m_purposes = {
+        {lblFirstnumber, tr("Top number")},
+        {lblSecondnumber, tr("Bottom number")},
+        {lblcomment, tr("Comment")},
+        {lblcongrats, tr("Congratulations")},
+        {lblright, tr("Right")},
+        {lblwrong, tr("Wrong")},
+        {lblattempted, tr("Attempted")},
+        {lblremaining, tr("Remaining")},
+        {lblTime, tr("Time")},
+    };
+    for (QLabel* label : m_purposes.keys())
+        write(label, label->text());
     Label3->setAccessibleName(designText(m_design.spokenSign));
     Label3->setAccessibleDescription(Label3->text());
     for (QLabel* dot : {Label1, Label2}) {
@@ -190,22 +205,29 @@ void DrillWindow::nameForScreenReaders()
     txtanswer->setAccessibleName(tr("Answer"));
     imgsmile->setAccessibleName(tr("Smiling face: right"));
     imgsad->setAccessibleName(tr("Sad face: wrong"));
-    lblcomment->setAccessibleName(tr("Comment"));
-    lblcongrats->setAccessibleName(tr("Congratulations"));
-    lblright->setAccessibleName(tr("Right"));
-    lblwrong->setAccessibleName(tr("Wrong"));
-    lblattempted->setAccessibleName(tr("Attempted"));
-    lblremaining->setAccessibleName(tr("Remaining"));
-    lblTime->setAccessibleName(tr("Time"));
     cmdEnter->setAccessibleName(tr("Check the answer"));
 }
 
-// A label's text, shown and told: a screen reader names the label by what it is for and
-// reads its text as the description.
+// A label's text, shown and told. A screen reader's review of the window reads names only,
+// so the name says what the label is and what it shows ("Right 3"); the description holds
+// the text alone. The congratulation says what it is by itself.
 void DrillWindow::write(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->setAccessibleDescription(text);
+    const QString purpose = m_purposes.value(label);
+    // Lines are read as sentences; a value such as "3" stays as it is.
+    const QString shown = text.contains(QLatin1String(lineBreak))
+                              ? QString::fromStdString(asSentences(text.toStdString()))
+                              : text;
+    if (shown.isEmpty())
+        label->setAccessibleName(purpose);
+    else if (label == lblcongrats)
+        label->setAccessibleName(shown);
+    else
+        //: A label's name for a screen reader: %1 is what the label is, such as "Right",
+        //: and %2 what it shows, such as "3".
+        label->setAccessibleName(tr("%1 %2").arg(purpose, shown));
 }
 
 QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, int top,
@@ -303,10 +325,13 @@ void DrillWindow::Compute_Random()
         cmdEnter->hide();
         txtanswer->setReadOnly(true);
         Timer1->stop();
+        m_announcer->announce(lblcomment->text(), Announcer::Urgency::Assertive);
         return;
     }
     write(lblFirstnumber, number(m_settings.Number1));
     write(lblSecondnumber, number(m_settings.Number2));
+    m_announcer->announce(text(spokenProblem(m_design, m_settings, programWording())),
+                          Announcer::Urgency::Polite);
 }
 
 void DrillWindow::checkAnswer()
@@ -319,6 +344,9 @@ void DrillWindow::checkAnswer()
     const Judgement judgement =
         judgeAnswer(typed, m_settings, m_design.operation, localeNumericText(), programWording());
     write(lblcomment, text(judgement.comment));
+    m_announcer->announce(
+        text(spokenJudgement(judgement, typed, m_design, m_settings, programWording())),
+        Announcer::Urgency::Assertive);
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {
         clearAnswer();
         return;
@@ -356,6 +384,7 @@ void DrillWindow::finishRun()
     write(lblcongrats, text(congratulation(m_settings.Username, m_state, programWording())));
     Timer1->stop();
     cmdagain->setFocus();
+    m_announcer->announce(lblcongrats->accessibleName(), Announcer::Urgency::Polite);
 }
 
 void DrillWindow::playAgain()

@@ -8,8 +8,11 @@
 #include "model/exercisesettings.h"
 #include "widgets/placement.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
 
+class Announcer;
 class MessageBoxes;
 class QAction;
 class QGroupBox;
@@ -102,4 +105,9 @@ private:
     QAction* mnuExit = nullptr;
     QAction* mnuReport = nullptr;
     QAction* mnuAbout = nullptr;
+
+    // Tells a screen reader the problem and the verdict, which the window shows in no words.
+    Announcer* m_announcer = nullptr;
+    // What each label that shows a value is, for its accessible name.
+    QHash<QLabel*, QString> m_purposes;
 };

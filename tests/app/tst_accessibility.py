@@ -90,8 +90,11 @@ def showing(node):
 
 
 def read(root, name):
-    """A label is named by what it is for; its text is its description."""
-    return find(root, name, pyatspi.ROLE_LABEL).description
+    """A label is named by what it is for and what it shows ("Right 3"); its text alone is its
+    description."""
+    return wait_for("label '%s'" % name, lambda: pyatspi.findDescendant(
+        root, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL
+        and (node.name == name or node.name.startswith(name + " ")))).description
 
 
 def expect(what, actual, wanted):

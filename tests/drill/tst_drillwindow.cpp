@@ -36,6 +36,7 @@ private slots:
     void opensAsDesigned();
     void signOfTheLearnersSchool_data();
     void signOfTheLearnersSchool();
+    void labelsSayWhatTheyShow();
     void takesTheSchemeInForce();
     void wholeRun();
     void oneWrongAnswerFinishes();
@@ -231,6 +232,44 @@ void tst_DrillWindow::signOfTheLearnersSchool()
         QString::number(settings.Number1) + comment + QString::number(settings.Number2) + " = ";
     answer(QString::number(settings.Answer + 1));
     QVERIFY2(text("lblcomment").contains(problem), qPrintable(text("lblcomment")));
+}
+
+// A screen reader's review of the window reads each label's name: what it is, then what it
+// shows.
+void tst_DrillWindow::labelsSayWhatTheyShow()
+{
+    auto name = [this](const char* label) { return find(label)->accessibleName(); };
+    open(Operation::Addition, 2);
+    QCOMPARE(name("lblright"), QStringLiteral("Right"));
+    QCOMPARE(name("lblremaining"), QStringLiteral("Remaining 2"));
+    QCOMPARE(name("lblTime"), QStringLiteral("Time 0:0:0"));
+    QCOMPARE(name("lblFirstnumber"), QStringLiteral("Top number %1").arg(settings.Number1));
+    QCOMPARE(name("lblSecondnumber"), QStringLiteral("Bottom number %1").arg(settings.Number2));
+    QCOMPARE(name("lblcomment"), QStringLiteral("Comment"));
+    QCOMPARE(name("lblcongrats"), QStringLiteral("Congratulations"));
+
+    const QString wrong = QString::number(settings.Answer + 1);
+    const QString problem = QStringLiteral("%1 + %2").arg(settings.Number1).arg(settings.Number2);
+    const QString correct = QString::number(settings.Answer);
+    answer(wrong);
+    window->tick();
+    QCOMPARE(name("lblright"), QStringLiteral("Right 0"));
+    QCOMPARE(name("lblwrong"), QStringLiteral("Wrong 1"));
+    QCOMPARE(name("lblattempted"), QStringLiteral("Attempted 1"));
+    QCOMPARE(name("lblremaining"), QStringLiteral("Remaining 1"));
+    QCOMPARE(name("lblTime"), QStringLiteral("Time 0hrs:0min:1sec"));
+    QCOMPARE(name("lblcomment"),
+             QStringLiteral("Comment Wrong. You entered %1 = %2. The correct answer is %3.")
+                 .arg(problem, wrong, correct));
+    // The texts themselves stay as the learner sees them, in the descriptions too.
+    QCOMPARE(find("lblcomment")->accessibleDescription(), text("lblcomment"));
+    QCOMPARE(find("lblwrong")->accessibleDescription(), QStringLiteral("1"));
+
+    answer(rightAnswer());
+    QCOMPARE(name("lblcongrats"),
+             QStringLiteral("Congratulations ANN. You have 1 right out of 2 problems."));
+    QCOMPARE(text("lblcongrats"),
+             QStringLiteral("Congratulations ANN\r\nYou have 1 right out of 2 problems"));
 }
 
 void tst_DrillWindow::takesTheSchemeInForce()

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 
 // What a learner who cannot see the screen hears of the drill: each problem as it is posed,

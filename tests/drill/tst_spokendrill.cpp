@@ -5,6 +5,8 @@
 #include "metatypes.h"
 
 #include <QTest>
+#include <cstdint>
+#include <string>
 
 class tst_SpokenDrill : public QObject
 {

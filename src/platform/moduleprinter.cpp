@@ -3,60 +3,128 @@
 
 #include "platform/moduleprinter.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <climits>
+#include <dlfcn.h>
+#include <exception>
+#include <unistd.h>
 #include <utility>
 
-ModulePrinter::ModulePrinter(QStringList candidates) : m_candidates(std::move(candidates)) {}
+namespace {
+
+// The program's folder in the file system's own bytes: a name that is not UTF-8 survives.
+QByteArray programFolder()
+{
+    char link[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", link, sizeof link);
+    QByteArray program = length > 0 && std::size_t(length) < sizeof link
+                             ? QByteArray(link, length)
+                             : QFile::encodeName(QCoreApplication::applicationFilePath());
+    return program.left(program.lastIndexOf('/'));
+}
+
+QString loaderError()
+{
+    const char* error = ::dlerror();
+    return error ? QString::fromLocal8Bit(error) : QString();
+}
+
+} // namespace
+
+ModulePrinter::ModulePrinter(const QList<QByteArray>& candidates)
+{
+    for (const QByteArray& candidate : candidates) {
+        auto file = std::make_unique<ModuleFile>(candidate);
+        if (file->isOpen()) {
+            m_file = std::move(file);
+            break;
+        }
+    }
+}
 
 // The printer's code lives in the module: it goes before the module may.
 ModulePrinter::~ModulePrinter()
 {
     m_printer.reset();
+    if (m_handle)
+        ::dlclose(m_handle);
 }
 
-QStringList ModulePrinter::defaultCandidates()
+QList<QByteArray> ModulePrinter::defaultCandidates()
 {
-    const QString file = QStringLiteral(DRILLMATE_PRINT_MODULE_FILE);
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    return {programFolder.filePath(file),
-            programFolder.filePath(QStringLiteral(DRILLMATE_PRINT_MODULE_DIR "/") + file)};
+    const QByteArray file = DRILLMATE_PRINT_MODULE_FILE;
+    const QByteArray folder = programFolder();
+    return {folder + '/' + file, folder + '/' + DRILLMATE_PRINT_MODULE_DIR + '/' + file};
 }
 
 // Empty when the module is loaded, else why not.
-QString ModulePrinter::load()
+std::optional<QString> ModulePrinter::load()
 {
     if (m_printer)
-        return {};
-    QString why = tr("No printing module was found.");
-    for (const QString& candidate : m_candidates) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        m_library.setFileName(candidate);
-        if (!m_library.load()) {
-            why = m_library.errorString();
-            continue;
-        }
-        const auto create = reinterpret_cast<CreatePrinter>(m_library.resolve(createPrinterSymbol));
-        if (!create) {
-            why = m_library.errorString();
-            m_library.unload();
-            continue;
-        }
-        m_printer.reset(create());
-        return {};
+        return std::nullopt;
+    if (!m_file)
+        return tr("No printing module was found.");
+    if (auto why = m_file->check())
+        return why;
+    const QString shown = m_file->shownPath();
+    const QByteArray name = m_file->loadName();
+    if (name.isEmpty())
+        return ModuleFile::tr("%1 was changed after Drillmate started; Drillmate must be "
+                              "started again to print.")
+            .arg(shown);
+
+    void* handle = ::dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return tr("%1 could not be loaded: %2").arg(shown, loaderError());
+    const auto fail = [handle](const QString& why) {
+        ::dlclose(handle);
+        return why;
+    };
+    const auto* version = static_cast<const std::uint32_t*>(::dlsym(handle, interfaceSymbol));
+    if (!version)
+        return fail(tr("%1 is a printing module of another version; this Drillmate needs "
+                       "version %2.")
+                        .arg(shown)
+                        .arg(printModuleInterface));
+    if (*version != printModuleInterface)
+        return fail(tr("%1 is a printing module of version %2; this Drillmate needs version %3.")
+                        .arg(shown)
+                        .arg(*version)
+                        .arg(printModuleInterface));
+    const auto create = reinterpret_cast<CreatePrinter>(::dlsym(handle, createPrinterSymbol));
+    if (!create)
+        return fail(tr("%1 has no entry point %2.").arg(shown, QLatin1String(createPrinterSymbol)));
+    ReportPrinter* printer = nullptr;
+    try {
+        printer = create();
+    } catch (const std::exception& error) {
+        return fail(tr("%1 failed to start: %2").arg(shown, QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        return fail(tr("%1 failed to start.").arg(shown));
     }
-    return why;
+    if (!printer)
+        return fail(tr("%1 made no printer.").arg(shown));
+    m_handle = handle;
+    m_printer.reset(printer);
+    return std::nullopt;
 }
 
 PrintResult ModulePrinter::endDocument()
 {
     std::vector<PrintLine> lines = std::exchange(m_lines, {});
-    if (const QString why = load(); !why.isEmpty())
-        return {PrintResult::Status::PrintingUnavailable, why};
-    m_printer->setFontSize(m_points);
-    for (const PrintLine& line : lines)
-        m_printer->printLine(line);
-    return m_printer->endDocument();
+    if (const auto why = load())
+        return {PrintResult::Status::PrintingUnavailable, *why};
+    try {
+        m_printer->setFontSize(m_points);
+        for (const PrintLine& line : lines)
+            m_printer->printLine(line);
+        return m_printer->endDocument();
+    } catch (const std::exception& error) {
+        return {PrintResult::Status::PrintingUnavailable,
+                tr("%1 failed while printing: %2")
+                    .arg(m_file->shownPath(), QString::fromLocal8Bit(error.what()))};
+    } catch (...) {
+        return {PrintResult::Status::PrintingUnavailable,
+                tr("%1 failed while printing.").arg(m_file->shownPath())};
+    }
 }

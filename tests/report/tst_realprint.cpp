@@ -84,7 +84,7 @@ void tst_RealPrint::init()
 
 void tst_RealPrint::printReport()
 {
-    ModulePrinter printer({QStringLiteral(DRILLMATE_PRINT_MODULE)});
+    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
     FixedCalendar calendar;
     ReportService service(messages, printer, saveDialog, calendar);
     ExerciseSettings settings;

@@ -3,13 +3,14 @@
 
 #include "platform/pagerenderer.h"
 
+#include "platform/wholefile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, float points)
 {
@@ -34,15 +35,13 @@ bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, 
     return painter.end();
 }
 
-std::optional<QString> writePdf(const QString& path, const std::vector<PrintLine>& lines,
-                                float points, const std::optional<QPageLayout>& layout)
+std::optional<QString> drawPdf(QByteArray& page, const std::vector<PrintLine>& lines, float points,
+                               const std::optional<QPageLayout>& layout)
 {
-    // Drawn in memory first: a PDF writer says nothing of why a file could not be written,
-    // a saved file does.
-    QByteArray page;
+    page.clear();
+    QBuffer buffer(&page);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QBuffer buffer(&page);
-        buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Drillmate"));
         writer.setTitle(QCoreApplication::translate("Report", "Drillmate results report"));
@@ -51,10 +50,21 @@ std::optional<QString> writePdf(const QString& path, const std::vector<PrintLine
         if (!renderPage(writer, lines, points))
             return QCoreApplication::translate("Report", "The page could not be drawn.");
     }
-    // Written whole or not at all: a full disc leaves no half a file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size() || !file.commit())
+    // A whole PDF file begins with its version and ends with its end-of-file mark.
+    if (!page.startsWith("%PDF-") || !page.trimmed().endsWith("%%EOF"))
+        return QCoreApplication::translate("Report", "The page could not be drawn.");
+    return std::nullopt;
+}
+
+std::optional<QString> writePdf(const QString& path, const std::vector<PrintLine>& lines,
+                                float points, const std::optional<QPageLayout>& layout)
+{
+    // Drawn in memory first, then put on the disc whole or not at all.
+    QByteArray page;
+    if (const auto error = drawPdf(page, lines, points, layout))
+        return error;
+    if (const auto error = replaceFileWhole(path, page))
         return QCoreApplication::translate("Report", "%1 could not be written: %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+            .arg(QDir::toNativeSeparators(path), *error);
     return std::nullopt;
 }

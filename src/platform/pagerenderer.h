@@ -5,6 +5,7 @@
 
 #include "model/printitem.h"
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 #include <optional>
@@ -16,6 +17,10 @@ class QPagedPaintDevice;
 // further line below the one before, at `points` in the device's default typeface.
 bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, float points);
 
-// Writes the page as a PDF file; returns the reason when it could not.
+// Draws the page as a whole PDF file in memory; returns the reason when it could not.
+std::optional<QString> drawPdf(QByteArray& page, const std::vector<PrintLine>& lines, float points,
+                               const std::optional<QPageLayout>& layout = {});
+
+// Writes the page as a PDF file, whole or not at all; returns the reason when it could not.
 std::optional<QString> writePdf(const QString& path, const std::vector<PrintLine>& lines,
                                 float points, const std::optional<QPageLayout>& layout = {});

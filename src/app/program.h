@@ -51,6 +51,8 @@ public:
 
     void openDrill(Operation operation);
     void showAbout();
+    // A report is on its way to the printer, or its answer is being told.
+    bool printing() const { return m_report.printing(); }
 
 private:
     void printReport(DrillWindow* drill, const QString& time);

@@ -13,9 +13,14 @@
 #include "report/reportlines.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,30 +35,66 @@ ReportService::ReportService(MessageBoxes& messages, ReportPrinter& printer, Sav
 {
 }
 
+ReportService::~ReportService()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_printing)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 void ReportService::print(QWidget* owner, const ExerciseSettings& settings, const DrillState& state,
                           const QString& timeLabel, const QString& subject)
 {
+    // One print at a time: a request while one is under way would print the page again.
+    if (m_printing)
+        return;
     if (!reportAvailable(state, settings.Numberofproblems)) {
         m_messages.inform(owner, QCoreApplication::translate(reportLinesContext, reportRefusal));
         return;
     }
     const QDate today = m_calendar.today();
-    const std::vector<PrintLine> lines =
+    m_request = {
+        owner, settings.Username, today,
         reportLines({settings, state, timeLabel.toStdString(), subject.toStdString(),
                      shortDateText(today).toStdString(),
-                     NumericText(textLocale().decimalPoint().toStdString()), programWording()});
+                     NumericText(textLocale().decimalPoint().toStdString()), programWording()})};
 
     m_printer.setFontSize(reportPoints);
-    for (const PrintLine& line : lines)
+    for (const PrintLine& line : m_request.lines)
         m_printer.printLine(line);
-    const PrintResult result = m_printer.endDocument();
+    m_printing = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    // The thread of the last print has ended: its answer has been told.
+    if (m_thread.joinable())
+        m_thread.join();
+    m_thread = std::thread([this] {
+        PrintResult result;
+        try {
+            result = m_printer.endDocument();
+        } catch (const std::exception& error) {
+            result = {PrintResult::Status::Failed, QString::fromLocal8Bit(error.what())};
+        } catch (...) {
+            result = {PrintResult::Status::Failed,
+                      tr("The printer failed in a way it did not name.")};
+        }
+        QMetaObject::invokeMethod(
+            &m_answers, [this, result] { tell(result); }, Qt::QueuedConnection);
+    });
+}
 
+void ReportService::tell(const PrintResult& result)
+{
+    QGuiApplication::restoreOverrideCursor();
+    // The answer is told to the window that asked, if it is still open.
+    QWidget* owner = m_request.owner;
+    const auto finish = qScopeGuard([this] { m_printing = false; });
     if (result.status == PrintResult::Status::Printed)
         return;
     // Whatever kept it from the printer, the report is not lost: it can be kept as a PDF.
     const QString fault = faultText(result);
-    const QString path =
-        m_saveDialog.askPdfPath(owner, proposedPdfPath(reportFolder(), settings.Username, today));
+    const QString path = m_saveDialog.askPdfPath(
+        owner, proposedPdfPath(reportFolder(), m_request.username, m_request.date));
     const bool noPrinter = result.status == PrintResult::Status::NoPrinter;
     if (path.isEmpty()) {
         m_messages.inform(owner, noPrinter
@@ -61,7 +102,7 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
                                      : fault + QLatin1Char('\n') + tr("The report was not saved."));
         return;
     }
-    if (const auto error = writePdf(path, lines, reportPoints)) {
+    if (const auto error = writePdf(path, m_request.lines, reportPoints)) {
         m_messages.inform(owner, tr("The report could not be saved.\n%1").arg(*error));
         return;
     }

@@ -5,20 +5,27 @@
 
 #include "model/drillstate.h"
 #include "model/exercisesettings.h"
+#include "model/printitem.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <string>
+#include <thread>
+#include <vector>
 
 class Calendar;
 class MessageBoxes;
-class QWidget;
 class ReportPrinter;
 struct PrintResult;
 class SaveDialog;
 
-// Prints the results report of a drill window, or says why it did not.
+// Prints the results report of a drill window, or says why it did not. The page goes to the
+// printer on a thread of its own, so that a slow print system never holds up the windows; the
+// answer comes back to the user-interface thread, which tells it.
 class ReportService
 {
     Q_DECLARE_TR_FUNCTIONS(ReportService)
@@ -26,9 +33,17 @@ class ReportService
 public:
     ReportService(MessageBoxes& messages, ReportPrinter& printer, SaveDialog& saveDialog,
                   Calendar& calendar);
+    // Waits for a print under way: the printer's thread uses the printer.
+    ~ReportService();
+    ReportService(const ReportService&) = delete;
+    ReportService& operator=(const ReportService&) = delete;
 
+    // Returns at once; the printer's answer is told once it comes. While a print is under way
+    // the pointer shows it is busy and a further request is not taken.
     void print(QWidget* owner, const ExerciseSettings& settings, const DrillState& state,
                const QString& timeLabel, const QString& subject);
+    // From the request until its answer has been told.
+    bool printing() const { return m_printing; }
 
     // Where a report is proposed to be saved: the folder, the name and the date.
     static QString proposedPdfPath(const QString& folder, const std::string& username,
@@ -40,10 +55,25 @@ public:
     static constexpr int maxFileNameBytes = 255;
 
 private:
+    // What the answer to a print request needs to be told.
+    struct Request
+    {
+        QPointer<QWidget> owner;
+        std::string username;
+        QDate date;
+        std::vector<PrintLine> lines;
+    };
+
+    void tell(const PrintResult& result);
     static QString faultText(const PrintResult& result);
 
     MessageBoxes& m_messages;
     ReportPrinter& m_printer;
     SaveDialog& m_saveDialog;
     Calendar& m_calendar;
+    Request m_request;
+    bool m_printing = false;
+    // Receives the printer's answer on the user-interface thread.
+    QObject m_answers;
+    std::thread m_thread;
 };

@@ -240,6 +240,7 @@ void tst_RealDialogs::reportSavedOnANewAccount()
             dialog->reject();
     });
     service.print(nullptr, settings, state, QStringLiteral("0hrs:0min:9sec"), "Subject: Addition");
+    QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 30000);
     qputenv("HOME", oldHome);
 
     QVERIFY(saveEnabled);

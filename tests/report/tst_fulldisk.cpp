@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTest>
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -162,6 +163,7 @@ void tst_FullDisk::learnerIsToldTheReportWasNotSaved()
     QVERIFY(leaveRoom(4096));
 
     service.print(nullptr, settings, state, QStringLiteral("0hrs:0min:9sec"), "Subject: Addition");
+    QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 30000);
     QCOMPARE(messages.lastText(),
              QStringLiteral("The report could not be saved.\n%1 could not be written: No space "
                             "left on device.")

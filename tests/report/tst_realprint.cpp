@@ -100,6 +100,7 @@ void tst_RealPrint::printReport()
     state.Totalwrong = 1;
     state.Attempts = 2;
     service.print(nullptr, settings, state, QStringLiteral("0hrs:1min:5sec"), "Subject: Addition");
+    QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 60000);
 }
 
 void tst_RealPrint::finishedExerciseComesOutAsOnePage()
@@ -180,10 +181,12 @@ void tst_RealPrint::faultsAreTold()
 
 void tst_RealPrint::noPrintSystemIsTold()
 {
-    const QByteArray server = cupsServer();
-    cupsSetServer(QFile::encodeName(serverFolder() + QStringLiteral("/nobody-listens.sock")));
+    // The print system is reached from the printer's own thread, which reads the address anew.
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER",
+            QFile::encodeName(serverFolder() + QStringLiteral("/nobody-listens.sock")));
     printReport();
-    cupsSetServer(server.constData());
+    qputenv("CUPS_SERVER", server);
     QCOMPARE(messages.lastText(),
              QStringLiteral("The report could not be printed: the print system is not running.\n"
                             "The report was not saved."));

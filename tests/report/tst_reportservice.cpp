@@ -7,14 +7,17 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstddef>
 #include <memory>
 
@@ -35,6 +38,7 @@ private slots:
     void playAgainMakesTheRunUnfinished();
     void finishedRunPrintsTheSamePageTwice();
     void subtractionWindowNamesItsReport();
+    void windowGoesOnWhilePrinting();
     void reportInTheLearnersLanguage_data();
     void reportInTheLearnersLanguage();
     void printFaultsAreSaid_data();
@@ -53,7 +57,11 @@ private:
     void open(Operation operation, int problems);
     void answer(int value);
     void answerRight() { answer(0); }
-    void pressPrint() { QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier); }
+    void pressPrint()
+    {
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        app->waitForPrint();
+    }
     QStringList printedTexts(std::size_t document) const;
 
     std::unique_ptr<ProgramFixture> app;
@@ -134,6 +142,7 @@ void tst_ReportService::finishedRunPrintsTheSamePageTwice()
     window->tick(); // a finished run's clock no longer changes the label
     pressPrint();
     control<QAction>(window, "mnuReport")->trigger();
+    app->waitForPrint();
 
     QVERIFY(app->fakes.messages.shown.isEmpty());
     QCOMPARE(app->fakes.printer.documents.size(), std::size_t(2));
@@ -194,6 +203,34 @@ void tst_ReportService::subtractionWindowNamesItsReport()
     answerRight();
     pressPrint();
     QCOMPARE(printedTexts(0).at(6), QStringLiteral("Subject: Subtraction"));
+}
+
+// The print system takes its time: the window answers meanwhile, shows that it is printing,
+// and takes no second print of the run until the first has ended.
+void tst_ReportService::windowGoesOnWhilePrinting()
+{
+    open(Operation::Addition, 1);
+    answerRight();
+    app->fakes.printer.hold();
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(app->program.printing());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    // The window's events go on meanwhile.
+    bool eventsGoOn = false;
+    QTimer::singleShot(0, window, [&eventsGoOn] { eventsGoOn = true; });
+    QTRY_VERIFY(eventsGoOn);
+    QVERIFY(app->program.printing());
+
+    app->fakes.printer.release();
+    app->waitForPrint();
+    QCOMPARE(app->fakes.printer.documents.size(), std::size_t(1));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // Once it has ended, the run prints again.
+    pressPrint();
+    QCOMPARE(app->fakes.printer.documents.size(), std::size_t(2));
+    QVERIFY(app->fakes.messages.shown.isEmpty());
 }
 
 void tst_ReportService::reportInTheLearnersLanguage_data()

@@ -13,8 +13,10 @@
 
 #include <QList>
 #include <QString>
+#include <condition_variable>
 #include <deque>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -87,10 +89,25 @@ public:
     int openings = 0;
 };
 
-// Keeps every document it is given and answers as told.
+// Keeps every document it is given and answers as told; while held, it answers only once
+// released, as a slow print system would. Its documents are read once the print has ended.
 class FakeReportPrinter final : public ReportPrinter
 {
 public:
+    void hold()
+    {
+        const std::lock_guard lock(gate);
+        held = true;
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(gate);
+            held = false;
+        }
+        opened.notify_all();
+    }
+
     struct Document
     {
         float points = 0;
@@ -101,6 +118,8 @@ public:
     void printLine(const PrintLine& line) override { current.lines.push_back(line); }
     PrintResult endDocument() override
     {
+        std::unique_lock lock(gate);
+        opened.wait(lock, [this] { return !held; });
         documents.push_back(std::exchange(current, {}));
         return result;
     }
@@ -108,6 +127,11 @@ public:
     std::vector<Document> documents;
     Document current;
     PrintResult result;
+
+private:
+    std::mutex gate;
+    std::condition_variable opened;
+    bool held = false;
 };
 
 // Answers the save dialog with `answer` and remembers what it proposed.

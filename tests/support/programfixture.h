@@ -89,6 +89,13 @@ public:
         return drill;
     }
 
+    // Until the report's answer has been told; printing goes on beside the windows.
+    void waitForPrint()
+    {
+        if (!QTest::qWaitFor([this] { return !program.printing(); }, 30000))
+            QTest::qFail("the print never ended", __FILE__, __LINE__);
+    }
+
     FakePlatform fakes;
     Program program;
 };

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
+#include "fakes.h"
+#include "platform/moduleprinter.h"
+#include "report/reportservice.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The disc of this test's own (tests/support/with-small-disk), or none.
+QString disk()
+{
+    return qEnvironmentVariable("DRILLMATE_SMALL_DISK");
+}
+
+bool fillDisk()
+{
+    const QByteArray path = QFile::encodeName(QDir(disk()).filePath(QStringLiteral("filler")));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray block(64 * 1024, 'x');
+    while (::write(fd, block.constData(), std::size_t(block.size())) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    ::close(fd);
+    return full;
+}
+
+} // namespace
+
+// The report printed through the real printing module to print servers of the test's own
+// (report/fake-print-server): the windows go on while the print system takes its time, a
+// server that does not answer is given up, and each fault is told as what happened, with the
+// PDF offered.
+class tst_PrintServers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void serverAnswersAsItDoes_data();
+    void serverAnswersAsItDoes();
+
+private:
+    QProcess server;
+    QByteArray savedCupsServer = qgetenv("CUPS_SERVER");
+    QByteArray savedTemporary = qgetenv("TMPDIR");
+};
+
+void tst_PrintServers::cleanup()
+{
+    if (server.state() != QProcess::NotRunning) {
+        server.kill();
+        server.waitForFinished();
+    }
+    qputenv("CUPS_SERVER", savedCupsServer);
+    if (savedTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemporary);
+    if (!disk().isEmpty())
+        QFile::remove(QDir(disk()).filePath(QStringLiteral("filler")));
+}
+
+void tst_PrintServers::serverAnswersAsItDoes_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<bool>("temporaryFolderFull");
+    // Empty when the page is printed.
+    QTest::addColumn<QString>("fault");
+    const QString noAnswer = QStringLiteral("The print system did not answer within 10 seconds.");
+    QTest::addRow("answers at once") << "good" << false << "";
+    QTest::addRow("answers each request after a second") << "slow" << false << "";
+    QTest::addRow("never answers") << "silent" << false << noAnswer;
+    QTest::addRow("never answers Create-Job") << "stall-create" << false << noAnswer;
+    QTest::addRow("goes away in the middle of the page")
+        << "dying" << false
+        << "The print system broke off the connection before it took the report.";
+    QTest::addRow("temporary folder full") << "good" << true << "";
+}
+
+void tst_PrintServers::serverAnswersAsItDoes()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(bool, temporaryFolderFull);
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString socket = folder.filePath(QStringLiteral("ipp.sock"));
+    const QString received = folder.filePath(QStringLiteral("received.pdf"));
+    if (temporaryFolderFull) {
+        if (disk().isEmpty())
+            QSKIP("a full disc of the test's own needs root and a mount namespace: run it "
+                  "through CTest as root");
+        QVERIFY(fillDisk());
+        qputenv("TMPDIR", QFile::encodeName(disk()));
+    }
+    server.start(QStringLiteral(DRILLMATE_FAKE_PRINT_SERVER),
+                 {socket, behaviour, received, QStringLiteral("120")});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+
+    FakeMessageBoxes messages;
+    FakeSaveDialog saveDialog;
+    FixedCalendar calendar;
+    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
+    ReportService service(messages, printer, saveDialog, calendar);
+    ExerciseSettings settings;
+    settings.Username = "ANN";
+    settings.Numberofproblems = 2;
+    DrillState state;
+    state.Totaltried = 2;
+    state.Totalright = 1;
+    state.Totalwrong = 1;
+    state.Attempts = 1;
+    service.print(nullptr, settings, state, QStringLiteral("0hrs:0min:9sec"), "Subject: Addition");
+
+    // The call came back with the print under way, and the program's events go on meanwhile.
+    QVERIFY(service.printing());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    bool eventsGoOn = false;
+    QTimer::singleShot(0, [&eventsGoOn] { eventsGoOn = true; });
+    QTRY_VERIFY(eventsGoOn);
+    if (!fault.isEmpty())
+        QVERIFY(service.printing());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 60000);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QFile page(received);
+    if (fault.isEmpty()) {
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+        QCOMPARE(saveDialog.openings, 0);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray pdf = page.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    } else {
+        QCOMPARE(saveDialog.openings, 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("The report could not be printed.\n") + fault +
+                                          QStringLiteral("\nThe report was not saved."));
+        QVERIFY(!page.exists());
+    }
+}
+
+QTEST_MAIN(tst_PrintServers)
+#include "tst_printservers.moc"

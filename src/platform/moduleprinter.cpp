@@ -42,12 +42,13 @@ ModulePrinter::ModulePrinter(const QList<QByteArray>& candidates)
     }
 }
 
-// The printer's code lives in the module: it goes before the module may.
+// The printer's code lives in the module: it goes first. The module itself stays loaded for
+// the rest of the run, as Qt's plugins do: the libraries it brought (the print system's, the
+// fonts') keep memory of their own that they never give back, and unloaded they would leave
+// it unreachable.
 ModulePrinter::~ModulePrinter()
 {
     m_printer.reset();
-    if (m_handle)
-        ::dlclose(m_handle);
 }
 
 QList<QByteArray> ModulePrinter::defaultCandidates()
@@ -104,7 +105,6 @@ std::optional<QString> ModulePrinter::load()
     }
     if (!printer)
         return fail(tr("%1 made no printer.").arg(shown));
-    m_handle = handle;
     m_printer.reset(printer);
     return std::nullopt;
 }

@@ -49,7 +49,6 @@ private:
     std::optional<QString> load();
 
     std::unique_ptr<ModuleFile> m_file;
-    void* m_handle = nullptr;
     std::unique_ptr<ReportPrinter> m_printer;
     float m_points = 12.0f;
     std::vector<PrintLine> m_lines;

@@ -399,10 +399,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 wurde geändert, nachdem Drillmate gestartet ist; starte Drillmate neu, um zu drucken.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 ist abgeschnitten: Das ist kein vollständiges Druckmodul.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 ist kein Druckmodul für diesen Computer.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Es wurde kein Druckmodul gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>%1 ließ sich nicht laden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 ist ein Druckmodul einer anderen Version; dieses Drillmate braucht Version %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 ist ein Druckmodul der Version %2; dieses Drillmate braucht Version %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 hat keinen Einsprungpunkt %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 konnte nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 hat keinen Drucker bereitgestellt.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 ist beim Drucken gescheitert: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 ist beim Drucken gescheitert.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +575,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Drillmate-Bericht</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>Der Drucker ist gescheitert, ohne zu sagen, warum.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +710,16 @@
         <translation>Der Drucker %1 nimmt keine Aufträge an.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Für die Seite ließ sich keine temporäre Datei anlegen.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>Der Drucker %1 hat den Bericht abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>Das Drucksystem hat %1 Sekunden lang nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>Das Drucksystem hat die Verbindung abgebrochen, bevor es den Bericht angenommen hat.</translation>
     </message>
 </context>
 </TS>

@@ -399,10 +399,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 ha cambiado después de abrir Drillmate; vuelve a abrir Drillmate para imprimir.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 está cortado: no es un módulo de impresión completo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 no es un módulo de impresión para este ordenador.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>No se ha encontrado ningún módulo de impresión.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>No se ha podido cargar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 es un módulo de impresión de otra versión; este Drillmate necesita la versión %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 es un módulo de impresión de la versión %2; este Drillmate necesita la versión %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 no tiene el punto de entrada %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 no ha podido arrancar: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 no ha podido arrancar.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 no ha preparado ninguna impresora.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 ha fallado al imprimir: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 ha fallado al imprimir.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +575,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Informe de Drillmate</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>La impresora ha fallado sin decir por qué.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +710,16 @@
         <translation>La impresora %1 no acepta trabajos.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>No se ha podido crear un archivo temporal para la página.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>La impresora %1 ha rechazado el informe.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>El sistema de impresión no ha respondido en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>El sistema de impresión ha cortado la conexión antes de aceptar el informe.</translation>
     </message>
 </context>
 </TS>

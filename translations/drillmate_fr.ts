@@ -399,10 +399,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 a été modifié après le démarrage de Drillmate&#xa0;; relance Drillmate pour imprimer.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 est tronqué&#xa0;: ce n’est pas un module d’impression complet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 n’est pas un module d’impression pour cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Aucun module d’impression n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>%1 n’a pas pu être chargé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 est un module d’impression d’une autre version&#xa0;; ce Drillmate a besoin de la version %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 est un module d’impression de la version %2&#xa0;; ce Drillmate a besoin de la version %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 n’a pas de point d’entrée %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 n’a pas pu démarrer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 n’a fourni aucune imprimante.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 a échoué pendant l’impression&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 a échoué pendant l’impression.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +575,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Bilan Drillmate</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>L’imprimante a échoué sans dire pourquoi.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +710,16 @@
         <translation>L’imprimante %1 n’accepte pas de travaux.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Impossible de créer un fichier temporaire pour la page.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>L’imprimante %1 a refusé le bilan.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>Le système d’impression n’a pas répondu pendant %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>Le système d’impression a coupé la connexion avant d’accepter le bilan.</translation>
     </message>
 </context>
 </TS>

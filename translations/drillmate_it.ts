@@ -399,10 +399,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 è stato modificato dopo l&apos;avvio di Drillmate; riavvia Drillmate per stampare.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 è troncato: non è un modulo di stampa completo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 non è un modulo di stampa per questo computer.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Non è stato trovato nessun modulo di stampa.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>Non è stato possibile caricare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 è un modulo di stampa di un&apos;altra versione; questo Drillmate ha bisogno della versione %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 è un modulo di stampa della versione %2; questo Drillmate ha bisogno della versione %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 non ha il punto di ingresso %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 non è riuscito ad avviarsi: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 non è riuscito ad avviarsi.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 non ha preparato nessuna stampante.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 non è riuscito a stampare: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 non è riuscito a stampare.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +575,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Resoconto Drillmate</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>La stampante non ha funzionato e non ha detto perché.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +710,16 @@
         <translation>La stampante %1 non accetta lavori.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Impossibile creare un file temporaneo per la pagina.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>La stampante %1 ha rifiutato il resoconto.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>Il sistema di stampa non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>Il sistema di stampa ha interrotto la connessione prima di accettare il resoconto.</translation>
     </message>
 </context>
 </TS>

@@ -399,10 +399,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 foi alterado depois que o Drillmate foi aberto; abra o Drillmate de novo para imprimir.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 está cortado: não é um módulo de impressão completo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 não é um módulo de impressão para este computador.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Nenhum módulo de impressão foi encontrado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>Não foi possível carregar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 é um módulo de impressão de outra versão; este Drillmate precisa da versão %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 é um módulo de impressão da versão %2; este Drillmate precisa da versão %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 não tem o ponto de entrada %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 não conseguiu iniciar: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 não conseguiu iniciar.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 não preparou nenhuma impressora.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 falhou durante a impressão: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 falhou durante a impressão.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +575,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Relatório do Drillmate</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>A impressora falhou sem dizer por quê.</translation>
     </message>
 </context>
 <context>
@@ -655,12 +710,16 @@
         <translation>A impressora %1 não está aceitando trabalhos.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Não foi possível criar um arquivo temporário para a página.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>A impressora %1 recusou o relatório.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>O sistema de impressão não respondeu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>O sistema de impressão encerrou a conexão antes de aceitar o relatório.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 
 #include "platform/messageboxes.h"
 
+#include "widgets/modaldialog.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -14,8 +16,8 @@ namespace {
 int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, QCoreApplication::translate("MessageBoxes", "Drillmate"), text, buttons,
-                    owner);
+    OwnedDialog<QMessageBox> box(icon, QCoreApplication::translate("MessageBoxes", "Drillmate"),
+                                 text, buttons, owner);
     // The buttons in the program's own words, so that they speak the learner's language
     // whether or not the system has Qt's translations.
     const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{
@@ -24,10 +26,10 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
         {QMessageBox::No, QCoreApplication::translate("MessageBoxes", "&No")},
     }};
     for (const auto& [button, caption] : captions) {
-        if (QAbstractButton* shown = box.button(button))
+        if (QAbstractButton* shown = box->button(button))
             shown->setText(caption);
     }
-    box.setDefaultButton(defaultButton);
+    box->setDefaultButton(defaultButton);
     return box.exec();
 }
 

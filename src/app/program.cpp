@@ -92,7 +92,10 @@ AboutWindow* Program::aboutWindow() const
 
 void Program::printReport(DrillWindow* drill, const QString& time)
 {
+    // A copy: File > Exit in the drill window closes the setup window too, and may do so while
+    // the report's boxes are open.
+    const ExerciseSettings settings = setupWindow()->settings();
     m_report.print(
-        drill, setupWindow()->settings(), drill->state(), time,
+        drill, settings, drill->state(), time,
         QCoreApplication::translate(drillDesignContext, drillDesign(drill->operation()).subject));
 }

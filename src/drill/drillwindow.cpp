@@ -255,9 +255,11 @@ QLabel* DrillWindow::placeFace(const char* name, const QPixmap& picture)
 void DrillWindow::buildMenus()
 {
     mnuExit = addMenuItem(this, "mnuFile", tr("&File"), "mnuExit", tr("E&xit"));
+    // The setup window closes once this one has: a close held back while one of this
+    // window's boxes ends must not leave the order reversed.
     connect(mnuExit, &QAction::triggered, this, [this] {
+        m_exitOnClose = true;
         close();
-        emit exitRequested();
     });
     mnuReport = addMenuItem(this, "mnuPrint", tr("&Print"), "mnuReport",
                             designText(m_design.reportCaption), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -417,4 +419,6 @@ void DrillWindow::closeEvent(QCloseEvent* event)
     Timer1->stop();
     event->accept();
     emit closed();
+    if (m_exitOnClose)
+        emit exitRequested();
 }

@@ -74,6 +74,8 @@ private:
     ExerciseSettings& m_settings;
     RandomSource& m_random;
     DrillState m_state;
+    // File, Exit was chosen: the setup window closes after this one.
+    bool m_exitOnClose = false;
 
     QWidget* m_client = nullptr;
     QLabel* lblFirstnumber = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/colordialog.h"
 
+#include "widgets/modaldialog.h"
 #include "widgets/qtcolor.h"
 
 #include <QColorDialog>
@@ -14,10 +15,10 @@ std::optional<Rgb> QtColorDialog::chooseColor(QWidget* owner)
         QColorDialog::setCustomColor(i, QColor(Qt::black));
 
     // Qt's own dialog everywhere, so that it looks and answers the same on every desktop.
-    QColorDialog dialog(QColor(Qt::black), owner);
-    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
-    dialog.setWindowModality(Qt::WindowModal);
+    OwnedDialog<QColorDialog> dialog(QColor(Qt::black), owner);
+    dialog->setOption(QColorDialog::DontUseNativeDialog, true);
+    dialog->setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fromQColor(dialog.selectedColor());
+    return fromQColor(dialog->selectedColor());
 }

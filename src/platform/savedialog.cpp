@@ -3,19 +3,22 @@
 
 #include "platform/savedialog.h"
 
+#include "widgets/modaldialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 
 QString QtSaveDialog::askPdfPath(QWidget* owner, const QString& proposedPath)
 {
-    QFileDialog dialog(owner, QCoreApplication::translate("SaveDialog", "Save the report as PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QCoreApplication::translate("SaveDialog", "PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(proposedPath);
+    OwnedDialog<QFileDialog> dialog(
+        owner, QCoreApplication::translate("SaveDialog", "Save the report as PDF"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(QCoreApplication::translate("SaveDialog", "PDF files (*.pdf)"));
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(proposedPath);
     // Qt's own dialog, so that it looks and answers the same on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }

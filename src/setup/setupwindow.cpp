@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <array>
 #include <optional>
 #include <string>
@@ -231,6 +232,11 @@ QLineEdit* SetupWindow::box(EntryBox entry) const
 
 void SetupWindow::begin()
 {
+    // Begin's boxes are modal, but the accessibility interface presses buttons behind them:
+    // a Begin inside Begin, or inside the colour dialog, would open a second exercise.
+    if (m_inDialogHandler)
+        return;
+    const QScopedValueRollback busy(m_inDialogHandler, true);
     const SetupEntries typed = withDivisionCopy(entries());
     txtsecondlower->setText(QString::fromStdString(typed.secondLower));
     txtsecondupper->setText(QString::fromStdString(typed.secondUpper));
@@ -242,6 +248,9 @@ void SetupWindow::begin()
         return m_messages.askYesNo(
             this, QCoreApplication::translate(beginCheckContext, negativesQuestion));
     });
+    // Closed while the question was open: the learner has left, and no exercise opens.
+    if (!isVisible())
+        return;
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
         m_messages.inform(this, QString::fromStdString(refusalText(*refusal, programWording())));
         if (refusal->focus)
@@ -269,6 +278,9 @@ void SetupWindow::applyScheme(const ColorScheme& scheme)
 
 void SetupWindow::changeColor()
 {
+    if (m_inDialogHandler)
+        return;
+    const QScopedValueRollback busy(m_inDialogHandler, true);
     const std::optional<Rgb> chosen = m_colors.chooseColor(this);
     if (!chosen) {
         m_messages.warn(this, tr("You clicked on the 'Cancel' button"));

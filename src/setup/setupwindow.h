@@ -61,6 +61,8 @@ private:
     ExerciseSettings m_settings;
     // The control that had the focus when the window was hidden for a drill window.
     QPointer<QWidget> m_focusWhenHidden;
+    // Begin or Change Color is under way, waiting on one of its boxes.
+    bool m_inDialogHandler = false;
 
     QWidget* m_client = nullptr;
     QLabel* lblname = nullptr;

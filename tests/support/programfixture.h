@@ -32,6 +32,14 @@ inline const char* optionFor(Operation operation)
     return options[static_cast<int>(operation)];
 }
 
+// The real message boxes, colour dialog and save dialog, for tests that drive them.
+struct RealDialogs
+{
+    QtMessageBoxes messages;
+    QtColorDialog colors;
+    QtSaveDialog saveDialog;
+};
+
 // The whole program over faked platform seams, started with its setup window shown.
 class ProgramFixture
 {
@@ -40,9 +48,14 @@ public:
         : program(PlatformServices{fakes.messages, fakes.random, fakes.colors, fakes.printer,
                                    fakes.saveDialog, fakes.calendar})
     {
-        program.start();
-        if (!QTest::qWaitForWindowActive(setup()))
-            QTest::qFail("the setup window never became active", __FILE__, __LINE__);
+        started();
+    }
+    // With the real dialogs; `dialogs` outlives the fixture.
+    explicit ProgramFixture(RealDialogs& dialogs)
+        : program(PlatformServices{dialogs.messages, fakes.random, dialogs.colors, fakes.printer,
+                                   dialogs.saveDialog, fakes.calendar})
+    {
+        started();
     }
 
     SetupWindow* setup() { return program.setupWindow(); }
@@ -98,4 +111,12 @@ public:
 
     FakePlatform fakes;
     Program program;
+
+private:
+    void started()
+    {
+        program.start();
+        if (!QTest::qWaitForWindowActive(setup()))
+            QTest::qFail("the setup window never became active", __FILE__, __LINE__);
+    }
 };

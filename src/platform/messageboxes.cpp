@@ -18,6 +18,8 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
 {
     OwnedDialog<QMessageBox> box(icon, QCoreApplication::translate("MessageBoxes", "Drillmate"),
                                  text, buttons, owner);
+    // A box may carry the learner's name or a path; neither is ever read as markup.
+    box->setTextFormat(Qt::PlainText);
     // The buttons in the program's own words, so that they speak the learner's language
     // whether or not the system has Qt's translations.
     const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{

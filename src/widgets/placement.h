@@ -42,6 +42,8 @@ inline QLabel* placeLabel(QWidget* parent, const Placement& placement, const QSt
                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     auto* label = place<QLabel>(parent, placement);
+    // Shown as typed: a learner's name or answer is never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(alignment);
     return label;

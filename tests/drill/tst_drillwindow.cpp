@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <initializer_list>
 #include <memory>
@@ -40,6 +41,7 @@ private slots:
     void takesTheSchemeInForce();
     void wholeRun();
     void oneWrongAnswerFinishes();
+    void nameShownAsTyped();
     void finishedRunTakesNothing();
     void answersLeaveNothingToUndo();
     void zeroProblemsRunOn();
@@ -343,6 +345,22 @@ void tst_DrillWindow::oneWrongAnswerFinishes()
     answer(QString::number(settings.Answer + 1));
     QCOMPARE(text("lblcongrats"),
              QStringLiteral("Congratulations ANN\r\nYou have 0 right out of 1 problems"));
+}
+
+// A name that looks like markup is the learner's name all the same: shown as typed, the
+// congratulation's two lines kept apart.
+void tst_DrillWindow::nameShownAsTyped()
+{
+    settings.Username = "<FONT COLOR=RED SIZE=7>BIG</FONT>";
+    open(Operation::Addition, 1);
+    answer(rightAnswer());
+    auto* congrats = find("lblcongrats");
+    QCOMPARE(congrats->text(), QStringLiteral("Congratulations <FONT COLOR=RED SIZE=7>BIG</FONT>"
+                                              "\r\nYou have 1 right out of 1 problems"));
+    const bool plain =
+        congrats->textFormat() == Qt::PlainText ||
+        (congrats->textFormat() == Qt::AutoText && !Qt::mightBeRichText(congrats->text()));
+    QVERIFY2(plain, "the congratulation is drawn as markup");
 }
 
 void tst_DrillWindow::finishedRunTakesNothing()

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -47,6 +48,8 @@ class tst_RealDialogs : public QObject
 private slots:
     void informShowsTextWithOkAndNoIcon();
     void warnCarriesTheExclamationIcon();
+    void textShownAsWritten_data();
+    void textShownAsWritten();
     void askYesNoReturnsSixOrSeven_data();
     void askYesNoReturnsSixOrSeven();
     void buttonsSpeakTheLearnersLanguage_data();
@@ -87,6 +90,33 @@ void tst_RealDialogs::warnCarriesTheExclamationIcon()
     });
     QtMessageBoxes().warn(nullptr, QStringLiteral("You clicked on the 'Cancel' button"));
     QCOMPARE(icon, QMessageBox::Warning);
+}
+
+void tst_RealDialogs::textShownAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("a path with a tag")
+        << "The report was saved as /home/ann/<b>x</b>/Drillmate report.pdf instead.";
+    QTest::addRow("a name with a font")
+        << "Congratulations <FONT COLOR=RED SIZE=7>BIG</FONT>\r\nYou have 1 right";
+}
+
+// A box carrying a path or the learner's name shows it character for character.
+void tst_RealDialogs::textShownAsWritten()
+{
+    QFETCH(QString, text);
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().inform(nullptr, text);
+    QCOMPARE(shown, text);
+    const bool plain =
+        format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
+    QVERIFY2(plain, "the box reads its text as markup");
 }
 
 void tst_RealDialogs::askYesNoReturnsSixOrSeven_data()

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -24,8 +25,10 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const char* separator : {".", ","}) {
-        const NumericText numbers(separator);
+    // The point as decimal point, the comma beside it, and the comma with the point grouping.
+    const std::pair<const char*, const char*> separators[] = {{".", ""}, {",", ""}, {",", "."}};
+    for (const auto& [decimal, group] : separators) {
+        const NumericText numbers(decimal, group);
         const auto value = numbers.toDouble(text);
         check(value.has_value() == numbers.isNumeric(text));
         if (!value)

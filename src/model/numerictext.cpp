@@ -49,11 +49,14 @@ bool magnitudeBelowOne(std::string_view integerDigits, std::string_view fraction
 
 } // namespace
 
-NumericText::NumericText(std::string decimalSeparator)
-    : m_decimalSeparator(std::move(decimalSeparator))
+NumericText::NumericText(std::string decimalSeparator, std::string groupSeparator)
+    : m_decimalSeparator(std::move(decimalSeparator)), m_groupSeparator(std::move(groupSeparator))
 {
     if (m_decimalSeparator.empty())
         m_decimalSeparator = ".";
+    // A separator that is also the decimal point would make every text ambiguous.
+    if (m_groupSeparator == m_decimalSeparator)
+        m_groupSeparator.clear();
 }
 
 std::optional<double> NumericText::toDouble(std::string_view text) const
@@ -73,10 +76,20 @@ std::optional<double> NumericText::toDouble(std::string_view text) const
         return text.substr(start, pos - start);
     };
 
-    const std::string_view integerDigits = readDigits();
+    std::string integerDigits(readDigits());
+    // Groups of three after a first group of one to three digits, and nothing else.
+    if (!m_groupSeparator.empty() && !integerDigits.empty() && integerDigits.size() <= 3) {
+        while (text.substr(pos).starts_with(m_groupSeparator)) {
+            pos += m_groupSeparator.size();
+            const std::string_view group = readDigits();
+            if (group.size() != 3)
+                return std::nullopt;
+            integerDigits.append(group);
+        }
+    }
     std::string_view fractionDigits;
     const std::string_view rest = text.substr(pos);
-    if (rest.starts_with('.')) {
+    if (m_groupSeparator != "." && rest.starts_with('.')) {
         ++pos;
         fractionDigits = readDigits();
     } else if (rest.starts_with(m_decimalSeparator)) {

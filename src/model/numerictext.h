@@ -11,12 +11,15 @@
 // Numbers as the learner types and reads them. A text is numeric when it has the shape
 //   blanks, optional sign, digits with an optional decimal point, optional exponent, blanks
 // and its value fits in a double. The decimal point is '.' or the locale's decimal separator.
+// With a group separator, the whole part may also be written in groups of three digits
+// (1.000.000); where that separator is '.', a point only ever groups.
 class NumericText
 {
 public:
-    explicit NumericText(std::string decimalSeparator = ".");
+    explicit NumericText(std::string decimalSeparator = ".", std::string groupSeparator = {});
 
     const std::string& decimalSeparator() const { return m_decimalSeparator; }
+    const std::string& groupSeparator() const { return m_groupSeparator; }
 
     bool isNumeric(std::string_view text) const { return toDouble(text).has_value(); }
     std::optional<double> toDouble(std::string_view text) const;
@@ -32,4 +35,5 @@ public:
 
 private:
     std::string m_decimalSeparator;
+    std::string m_groupSeparator;
 };

@@ -5,5 +5,6 @@
 
 #include "model/numerictext.h"
 
-// The numeric rules of the learner's locale: its decimal separator beside the point.
+// The numeric rules of the learner's locale: its decimal separator beside the point, and its
+// grouping of thousands where the point is not its decimal separator.
 NumericText localeNumericText();

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -42,6 +43,8 @@ private slots:
     void wholeRun();
     void oneWrongAnswerFinishes();
     void nameShownAsTyped();
+    void answerReadInTheLearnersLocale_data();
+    void answerReadInTheLearnersLocale();
     void finishedRunTakesNothing();
     void answersLeaveNothingToUndo();
     void zeroProblemsRunOn();
@@ -317,7 +320,7 @@ void tst_DrillWindow::wholeRun()
     answer(QStringLiteral(" ") + rightAnswer());
     QCOMPARE(text("lblcomment"), QStringLiteral("Correct"));
     QVERIFY(find("imgsmile")->isVisible() && !find("imgsad")->isVisible());
-    answer(rightAnswer() + QStringLiteral(".0"));
+    answer(rightAnswer() + QLocale().decimalPoint() + QStringLiteral("0"));
 
     QCOMPARE(window->state().Totalright, 2);
     QCOMPARE(window->state().Totalwrong, 1);
@@ -361,6 +364,50 @@ void tst_DrillWindow::nameShownAsTyped()
         congrats->textFormat() == Qt::PlainText ||
         (congrats->textFormat() == Qt::AutoText && !Qt::mightBeRichText(congrats->text()));
     QVERIFY2(plain, "the congratulation is drawn as markup");
+}
+
+void tst_DrillWindow::answerReadInTheLearnersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("comment");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QString correct = QStringLiteral("Correct");
+    const QString notANumber = QStringLiteral("Please enter a number.");
+    QTest::addRow("German 1.000") << german << "1.000" << correct;
+    QTest::addRow("German 1.000,0") << german << "1.000,0" << correct;
+    QTest::addRow("German 1000") << german << "1000" << correct;
+    QTest::addRow("German 10.00") << german << "10.00" << notANumber;
+    QTest::addRow("German 7.000")
+        << german << "7.000"
+        << "Wrong\r\nYou entered 999 + 1 = 7.000\r\nThe correct answer is 1000";
+    QTest::addRow("French grouped") << french << "1" + french.groupSeparator() + "000" << correct;
+    QTest::addRow("French 1000.0") << french << "1000.0" << correct;
+    QTest::addRow("English 1.000")
+        << english << "1.000"
+        << "Wrong\r\nYou entered 999 + 1 = 1.000\r\nThe correct answer is 1000";
+    QTest::addRow("English 1,000") << english << "1,000" << notANumber;
+}
+
+// Numbers are read as the learner's locale writes them, its grouping of thousands included.
+void tst_DrillWindow::answerReadInTheLearnersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, comment);
+    const QLocale learners;
+    QLocale::setDefault(locale);
+    settings.Firstlower = settings.Firstupper = 999;
+    settings.Secondlower = settings.Secondupper = 1;
+    open(Operation::Addition, 2);
+    // Set, not typed: the test's key events carry Latin-1 letters only.
+    auto* box = find<QLineEdit>("txtanswer");
+    box->setText(typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QLocale::setDefault(learners);
+    QCOMPARE(text("lblcomment"), comment);
 }
 
 void tst_DrillWindow::finishedRunTakesNothing()

@@ -16,6 +16,8 @@ private slots:
     void toDouble_data();
     void toDouble();
     void localeSeparator();
+    void grouping_data();
+    void grouping();
     void toWholeNumber16_data();
     void toWholeNumber16();
     void fromDouble_data();
@@ -84,6 +86,54 @@ void tst_NumericText::localeSeparator()
     QCOMPARE(comma.toDouble("2,5,1"), std::nullopt);
     QCOMPARE(comma.fromDouble(37.5), std::string("37,5"));
     QCOMPARE(NumericText(".").toDouble("2,5"), std::nullopt);
+}
+
+void tst_NumericText::grouping_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+
+    const auto row = [](const char* name, const QString& decimal, const QString& group,
+                        const QString& text, bool numeric, double value) {
+        QTest::addRow("%s", name) << decimal << group << text << numeric << value;
+    };
+    const QString point = QStringLiteral("."), comma = QStringLiteral(",");
+    const QString narrowSpace = QString(QChar(0x202f));
+    row("de: a thousand", comma, point, "1.000", true, 1000);
+    row("de: seven thousand", comma, point, "7.000", true, 7000);
+    row("de: a million", comma, point, "1.000.000", true, 1e6);
+    row("de: grouped with a fraction", comma, point, "-1.000,5", true, -1000.5);
+    row("de: ungrouped", comma, point, "1000", true, 1000);
+    row("de: decimal comma", comma, point, "7,5", true, 7.5);
+    row("de: grouped with an exponent", comma, point, "1.000e3", true, 1e6);
+    row("de: group of two", comma, point, "12.34", false, 0);
+    row("de: group of four", comma, point, "1.0000", false, 0);
+    row("de: first group of four", comma, point, "1000.000", false, 0);
+    row("de: point first", comma, point, ".5", false, 0);
+    row("de: point last", comma, point, "5.", false, 0);
+    row("de: group in the fraction", comma, point, "0,000.5", false, 0);
+    row("fr: narrow space groups", comma, narrowSpace, "1" + narrowSpace + "000", true, 1000);
+    row("fr: point still decimal", comma, narrowSpace, "2.5", true, 2.5);
+    row("en: comma is no number", point, QString(), "1,000", false, 0);
+    row("en: point is decimal", point, QString(), "1.000", true, 1);
+    row("same as the decimal: ignored", comma, comma, "1,5", true, 1.5);
+}
+
+void tst_NumericText::grouping()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+    const NumericText numbers(decimal.toStdString(), group.toStdString());
+    const auto parsed = numbers.toDouble(text.toStdString());
+    QCOMPARE(parsed.has_value(), numeric);
+    if (numeric)
+        QCOMPARE(*parsed, value);
 }
 
 void tst_NumericText::toWholeNumber16_data()

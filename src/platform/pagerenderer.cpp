@@ -12,6 +12,24 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+QStringList fittedLine(const PrintLine& line, const QFontMetricsF& metrics, qreal width)
+{
+    QStringList drawn;
+    qreal x = 0;
+    for (const PrintItem& item : line) {
+        const QString text = QString::fromStdString(item.text);
+        const qreal advance = metrics.horizontalAdvance(text);
+        if (x + advance <= width) {
+            drawn << text;
+            x += advance;
+            continue;
+        }
+        drawn << metrics.elidedText(text, Qt::ElideRight, width - x);
+        break;
+    }
+    return drawn;
+}
+
 bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, float points)
 {
     QPainter painter;
@@ -25,8 +43,7 @@ bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, 
     qreal baseline = metrics.ascent();
     for (const PrintLine& line : lines) {
         qreal x = 0;
-        for (const PrintItem& item : line) {
-            const QString text = QString::fromStdString(item.text);
+        for (const QString& text : fittedLine(line, metrics, device.width())) {
             painter.drawText(QPointF(x, baseline), text);
             x += metrics.horizontalAdvance(text);
         }

@@ -8,10 +8,16 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
+
+// The items of one line as they are drawn within `width`: a line too long for the page keeps
+// what fits and ends in an ellipsis, so that nothing runs off the paper unseen.
+QStringList fittedLine(const PrintLine& line, const QFontMetricsF& metrics, qreal width);
 
 // Draws the lines on one page: the first at the top left of the printable area, each
 // further line below the one before, at `points` in the device's default typeface.

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
+#include "platform/pagerenderer.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+class tst_PageRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesKeepToThePage_data();
+    void linesKeepToThePage();
+    void longNameStaysOnThePaper();
+};
+
+void tst_PageRenderer::linesKeepToThePage_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("shortened");
+    QTest::addRow("a short name") << "Name: "
+                                  << "ANN" << false;
+    QTest::addRow("a name of 1,000 letters") << "Name: " << QString(1000, QLatin1Char('W')) << true;
+    QTest::addRow("a name of 1,000 narrow letters")
+        << "Name: " << QString(1000, QLatin1Char('I')) << true;
+    QTest::addRow("a number") << "Number of problems: "
+                              << " 10 " << false;
+}
+
+// On the report's own page at its own size: a line too long for it is cut at the right margin
+// and says so with an ellipsis; a line that fits is drawn as it is.
+void tst_PageRenderer::linesKeepToThePage()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(bool, shortened);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter page(&buffer);
+    QFont font;
+    font.setPointSizeF(15);
+    const QFontMetricsF metrics(font, &page);
+
+    const PrintLine line{{PrintItem::Kind::Text, label.toStdString()},
+                         {PrintItem::Kind::Text, value.toStdString()}};
+    const QStringList drawn = fittedLine(line, metrics, page.width());
+
+    qreal width = 0;
+    for (const QString& text : drawn)
+        width += metrics.horizontalAdvance(text);
+    QVERIFY2(width <= page.width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(width).arg(page.width())));
+    QCOMPARE(drawn.size(), 2);
+    QCOMPARE(drawn.first(), label);
+    if (shortened) {
+        QVERIFY(drawn.last().endsWith(QChar(0x2026)));
+        QVERIFY(drawn.last().size() > 10);
+        QVERIFY(value.startsWith(drawn.last().chopped(1)));
+    } else {
+        QCOMPARE(drawn.last(), value);
+    }
+}
+
+// The PDF page as a reader gets it: every word of a report with a 1,000-letter name lies
+// within the paper's width, the name's line ending in an ellipsis.
+void tst_PageRenderer::longNameStaysOnThePaper()
+{
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty())
+        QSKIP("pdftotext is missing (scripts/install-deps test)");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    const std::vector<PrintLine> lines{
+        {{PrintItem::Kind::Text, "Drillmate 1.0"}},
+        {{PrintItem::Kind::Text, "Name: "}, {PrintItem::Kind::Text, std::string(1000, 'W')}},
+        {{PrintItem::Kind::Text, "Number of problems: "}, {PrintItem::Kind::Number, " 10 "}}};
+    QCOMPARE(writePdf(path, lines, 15.0f), std::nullopt);
+
+    QProcess process;
+    process.start(reader, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression pageWidth(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const auto pageMatch = pageWidth.match(boxes);
+    QVERIFY2(pageMatch.hasMatch(), qPrintable(boxes));
+    const double paper = pageMatch.captured(1).toDouble();
+    const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" "
+                                                 "xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QStringList words;
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const auto found = match.next();
+        words << found.captured(2);
+        QVERIFY2(found.captured(1).toDouble() <= paper,
+                 qPrintable(QStringLiteral("\"%1\" ends at %2 of %3")
+                                .arg(found.captured(2).left(20), found.captured(1))
+                                .arg(paper)));
+    }
+    QVERIFY2(words.contains(QStringLiteral("Name:")), qPrintable(words.join(' ')));
+    const auto name = std::find_if(words.cbegin(), words.cend(), [](const QString& w) {
+        return w.startsWith(QLatin1String("WWW"));
+    });
+    QVERIFY(name != words.cend());
+    QVERIFY2(name->endsWith(QChar(0x2026)), qPrintable(*name));
+}
+
+QTEST_MAIN(tst_PageRenderer)
+#include "tst_pagerenderer.moc"

@@ -5,6 +5,7 @@
 
 #include "model/numerictext.h"
 #include "platform/calendar.h"
+#include "platform/homefolder.h"
 #include "platform/messageboxes.h"
 #include "platform/pagerenderer.h"
 #include "platform/reportprinter.h"
@@ -135,10 +136,11 @@ QString ReportService::faultText(const PrintResult& result)
 
 QString ReportService::reportFolder()
 {
+    // Qt derives the documents folder from HOME, which may be unset or relative.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents).exists())
-        return QDir(documents).absolutePath();
-    return QDir(QDir::homePath()).absolutePath();
+    if (QDir::isAbsolutePath(documents) && QDir(documents).exists())
+        return QDir::cleanPath(documents);
+    return homeFolder();
 }
 
 namespace {
@@ -178,5 +180,5 @@ QString ReportService::proposedPdfPath(const QString& folder, const std::string&
                                fileFor(name).toUtf8().size() > maxFileNameBytes))
         name.chop(1);
     const QString file = fileFor(name.trimmed());
-    return QDir(folder.isEmpty() ? QDir::homePath() : folder).absoluteFilePath(file);
+    return QDir(QDir::isAbsolutePath(folder) ? folder : homeFolder()).absoluteFilePath(file);
 }

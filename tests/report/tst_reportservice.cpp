@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <cstddef>
 #include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(PrintResult::Status)
 
@@ -52,6 +54,8 @@ private slots:
     void proposedNameKeepsItsRulesInEveryLanguage_data();
     void proposedNameKeepsItsRulesInEveryLanguage();
     void reportFolderExists();
+    void reportFolderWithoutAUsableHome_data();
+    void reportFolderWithoutAUsableHome();
 
 private:
     void open(Operation operation, int problems);
@@ -526,6 +530,36 @@ void tst_ReportService::reportFolderExists()
 
     QCOMPARE(fresh, QDir(home.path()).absolutePath());
     QCOMPARE(withDocuments, QDir(home.path()).absoluteFilePath(QStringLiteral("Documents")));
+}
+
+void tst_ReportService::reportFolderWithoutAUsableHome_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addRow("HOME unset") << QString();
+    QTest::addRow("HOME empty") << "";
+    QTest::addRow("HOME relative") << "relative/home";
+}
+
+// Without a HOME that names a folder, the report goes to the account's own home, never to a
+// place read from wherever the program was started.
+void tst_ReportService::reportFolderWithoutAUsableHome()
+{
+    QFETCH(QString, home);
+    const passwd* account = getpwuid(getuid());
+    QVERIFY(account);
+    const QString accountHome = QDir::cleanPath(QFile::decodeName(account->pw_dir));
+    const QByteArray oldHome = qgetenv("HOME");
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", QFile::encodeName(home));
+    const QString folder = ReportService::reportFolder();
+    const QString proposed = ReportService::proposedPdfPath(folder, "ANN", QDate(2026, 12, 16));
+    qputenv("HOME", oldHome);
+
+    QVERIFY2(folder == accountHome || folder == accountHome + QStringLiteral("/Documents"),
+             qPrintable(folder));
+    QCOMPARE(proposed, folder + QStringLiteral("/Drillmate report ANN 2026-12-16.pdf"));
 }
 
 QTEST_MAIN(tst_ReportService)

@@ -5,5 +5,6 @@
 
 class QWidget;
 
-// Places a top-level window in the middle of the screen's available area.
+// Places a top-level window in the middle of the screen's available area; one larger than
+// that area starts at its top left, so that its menus can be reached.
 void centerOnScreen(QWidget* window);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "app/program.h"
+#include "app/quitonsignal.h"
 #include "model/randomsource.h"
 #include "platform/calendar.h"
 #include "platform/colordialog.h"
@@ -32,6 +33,11 @@ int main(int argc, char* argv[])
     QtSaveDialog saveDialog;
     SystemCalendar calendar;
     Program program({messages, random, colors, printer, saveDialog, calendar});
+    const QuitOnSignal signalWatch;
     program.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Ended by a signal: said so by the exit status, as the signal itself would have.
+    if (const auto number = signalWatch.received())
+        return 128 + *number;
+    return status;
 }

@@ -1,0 +1,191 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Drillmate developers
+"""A signal that ends the program in the middle of a print leaves nothing behind. The program
+prints through a relay in front of the private print server that holds the job's request, so the
+print is certainly under way when SIGTERM, SIGINT or SIGHUP arrives; the relay then lets the
+request through. The program must end by itself, say by its exit status which signal ended it,
+and leave the temporary folder empty.
+
+    tst_signalprint.py PROGRAM
+
+Run it through accessibility-check (DRILLMATE_A11Y_SCRIPT=tst_signalprint.py) with
+DRILLMATE_PRINT_SERVER naming the folder of a running tests/report/print-server.
+"""
+import os
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import pyatspi
+
+from tst_dialogsclosed import (WINDOW_ROLES, addition_window, application, find, finish_one,
+                               press_menu_opening_a_box, wait_for)
+
+# IPP operations that submit a job: Print-Job and Create-Job.
+JOB_OPERATIONS = (0x0002, 0x0005)
+
+
+class HoldingRelay:
+    """Relays a Unix socket to the print server's, holding the first job request until
+    released."""
+
+    def __init__(self, path, server):
+        self.server = server
+        self.holding = threading.Event()
+        self.released = threading.Event()
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(path)
+        self.listener.listen(16)
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            upstream.connect(self.server)
+            threading.Thread(target=self.copy, args=(upstream, client), daemon=True).start()
+            threading.Thread(target=self.requests, args=(client, upstream), daemon=True).start()
+
+    @staticmethod
+    def copy(source, target):
+        try:
+            while True:
+                data = source.recv(65536)
+                if not data:
+                    break
+                target.sendall(data)
+        except OSError:
+            pass
+        finally:
+            for end in (source, target):
+                try:
+                    end.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+
+    def requests(self, client, upstream):
+        """Forwards request by request, reading each one's operation from its body."""
+        buffered = b""
+        try:
+            while True:
+                while b"\r\n\r\n" not in buffered:
+                    data = client.recv(65536)
+                    if not data:
+                        return
+                    buffered += data
+                end = buffered.index(b"\r\n\r\n") + 4
+                headers = buffered[:end].decode("latin-1").lower()
+                upstream.sendall(buffered[:end])
+                buffered = buffered[end:]
+                if "transfer-encoding: chunked" in headers:
+                    # A document follows; nothing more is held on this connection.
+                    upstream.sendall(buffered)
+                    self.copy(client, upstream)
+                    return
+                length = 0
+                for line in headers.split("\r\n"):
+                    if line.startswith("content-length:"):
+                        length = int(line.split(":", 1)[1])
+                while len(buffered) < min(length, 4):
+                    data = client.recv(65536)
+                    if not data:
+                        return
+                    buffered += data
+                if length >= 4 and not self.holding.is_set():
+                    operation = int.from_bytes(buffered[2:4], "big")
+                    if operation in JOB_OPERATIONS:
+                        self.holding.set()
+                        self.released.wait()
+                while len(buffered) < length:
+                    data = client.recv(65536)
+                    if not data:
+                        return
+                    buffered += data
+                upstream.sendall(buffered[:length])
+                buffered = buffered[length:]
+        except OSError:
+            pass
+
+    def close(self):
+        self.released.set()
+        self.listener.close()
+
+
+def one_signal(program, server, number, failures):
+    name = signal.Signals(number).name
+    with tempfile.TemporaryDirectory() as folder:
+        temporary = os.path.join(folder, "tmp")
+        os.mkdir(temporary)
+        relay = HoldingRelay(os.path.join(folder, "relay.sock"), os.path.join(server, "cups.sock"))
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en",
+                   CUPS_SERVER=os.path.join(folder, "relay.sock"), TMPDIR=temporary)
+        process = subprocess.Popen([program], env=env)
+        pressing = []
+        try:
+            app = wait_for("the Drillmate application", application)
+            setup = find(app, "Drillmate", WINDOW_ROLES)
+            drill = addition_window(app, setup, "1")
+            finish_one(drill)
+            press_menu_opening_a_box("Addition", "Results Report", pressing)
+            if not relay.holding.wait(30):
+                failures.append("%s: the job never reached the print server" % name)
+                return
+            # Under way: the job's request waits in the relay.
+            process.send_signal(number)
+            time.sleep(1.0)
+            relay.released.set()
+            try:
+                status = process.wait(30)
+            except subprocess.TimeoutExpired:
+                failures.append("%s: the program did not end" % name)
+                return
+            if status != 128 + number:
+                failures.append("%s: exit status %d, expected %d" % (name, status, 128 + number))
+            left = os.listdir(temporary)
+            if left:
+                failures.append("%s: left in the temporary folder: %s" % (name, left))
+        except Exception as error:  # noqa: BLE001 - a failed lookup fails this signal only
+            failures.append("%s: %s" % (name, error))
+        finally:
+            relay.close()
+            if process.poll() is None:
+                process.kill()
+                process.wait(10)
+            for child in pressing:
+                child.kill()
+                child.wait(10)
+            wait_for("the ended program gone",
+                     lambda: True if application() is None else None, 10)
+
+
+def main():
+    program = sys.argv[1]
+    server = os.environ.get("DRILLMATE_PRINT_SERVER", "")
+    if not server or not os.path.exists(os.path.join(server, "cups.sock")):
+        print("SKIP: no private print server (tests/report/print-server)")
+        return 77
+    if os.path.exists(os.path.join(server, "unavailable")):
+        print("SKIP: " + open(os.path.join(server, "unavailable")).read().strip())
+        return 77
+    wait_for("the accessibility registry",
+             lambda: True if pyatspi.Registry.getDesktop(0) is not None else None)
+    failures = []
+    numbers = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+    for number in numbers:
+        one_signal(program, server, number, failures)
+    for failure in failures:
+        print("FAIL: " + failure)
+    print("%d passed, %d failed" % (len(numbers) - len(failures), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QList>
 #include <QWidget>
+#include <utility>
 
 namespace {
 

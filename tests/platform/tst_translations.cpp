@@ -36,7 +36,8 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "pt_BR"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR",
+                                                 "ru", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -69,6 +70,27 @@ void tst_Translations::languageOfLocale_data()
     QTest::addRow("Italian") << "it_IT"
                              << "it"
                              << "Inizia";
+    QTest::addRow("Dutch") << "nl_NL"
+                           << "nl"
+                           << "Beginnen";
+    QTest::addRow("Flemish") << "nl_BE"
+                             << "nl"
+                             << "Beginnen";
+    QTest::addRow("Polish") << "pl_PL"
+                            << "pl"
+                            << "Zaczynamy";
+    QTest::addRow("Turkish") << "tr_TR"
+                             << "tr" << QString::fromUtf8("Başla");
+    QTest::addRow("Russian") << "ru_RU"
+                             << "ru" << QString::fromUtf8("Начать");
+    QTest::addRow("Russian in Ukraine") << "ru_UA"
+                                        << "ru" << QString::fromUtf8("Начать");
+    QTest::addRow("Ukrainian") << "uk_UA"
+                               << "uk" << QString::fromUtf8("Почати");
+    QTest::addRow("Simplified Chinese") << "zh_CN"
+                                        << "zh_CN" << QString::fromUtf8("开始");
+    QTest::addRow("Japanese") << "ja_JP"
+                              << "ja" << QString::fromUtf8("はじめる");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -78,7 +100,7 @@ void tst_Translations::languageOfLocale_data()
     QTest::addRow("C") << "C"
                        << "en"
                        << "Begin";
-    QTest::addRow("a language without a catalogue") << "ja_JP"
+    QTest::addRow("a language without a catalogue") << "ko_KR"
                                                     << "en"
                                                     << "Begin";
 }

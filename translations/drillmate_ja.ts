@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Drillmate について</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>作った人：Drillmate 開発チーム</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>バージョン 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Windows で使えます</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>名前を入れてね。</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>たし算、ひき算、かけ算、わり算の中から1つえらんでね。</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>「上の数」の「一番小さい数」は、「一番大きい数」より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>「下の数」の「一番小さい数」は、「一番大きい数」より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>「下の数」の「一番小さい数」をたしかめてね。「上の数」の「一番大きい数」より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>「一番大きい数」は10以上にしてね。</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>問題の数を入れてね。</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>問題の数は、数字で入れてね。</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>問題の数は、-32767から32767までにしてね。</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>「上の数」の「一番小さい数」を入れてね。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>「上の数」の「一番小さい数」は、数字で入れてね。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>「上の数」の「一番小さい数」は、-32768から32767までにしてね。</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>「上の数」の「一番大きい数」を入れてね。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>「上の数」の「一番大きい数」は、数字で入れてね。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>「上の数」の「一番大きい数」は、-32768から32767までにしてね。</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>「下の数」の「一番小さい数」を入れてね。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>「下の数」の「一番小さい数」は、数字で入れてね。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>「下の数」の「一番小さい数」は、-32768から32767までにしてね。</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>「下の数」の「一番大きい数」を入れてね。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>「下の数」の「一番大きい数」は、数字で入れてね。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>「下の数」の「一番大きい数」は、-32768から32767までにしてね。</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>マイナスの数も出していい？</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>たし算</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>たす</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>結果レポート(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>計算：たし算</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>ひき算</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>ひく</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>結果レポート(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>計算：ひき算</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>かけ算</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>かける</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>計算：かけ算</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>わり算</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>わる</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>計算：わり算</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>数字を入れてね。</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>せいかい！</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>ざんねん、まちがい</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
+        <translation>きみの答え %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>正しい答えは %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>おめでとう、%1さん！</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
+        <translation>
+            <numerusform>%n問中%1問せいかい</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
+        <translation>%1時間%2分%3秒</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>答え：</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>せいかい</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>まちがい</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>やった数</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>のこり</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>もう一回</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>上の数</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>下の数</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>にこにこ顔：せいかい</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>しょんぼり顔：まちがい</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>おめでとう</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>答えをたしかめる</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>おわる(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Drillmate について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>この数では問題が作れません。「メニュー」をおして、ほかの数をえらんでね。</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>印刷モジュールが見つかりません。</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Drillmate 結果レポート</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>ページをかけませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 に書きこめませんでした：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>名前： </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>日付： </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>上の数：%1から%2まで</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>下の数：%1から%2まで</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>問題の数： </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>せいかいした問題： </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>まちがえた問題： </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>せいかいのわりあい： </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>やった回数：%1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>かかった時間： </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
+        <translation> まだ練習がおわっていません。さいごまでやってから印刷してね。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>プリンターがなく、結果レポートも保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>結果レポートは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>結果レポートを保存できませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>プリンターがないので、結果レポートを %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>かわりに、結果レポートを %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>結果レポートを印刷できませんでした：印刷システムが動いていません。</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>結果レポートを印刷できませんでした：いつも使うプリンターが決まっていません。</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>結果レポートを印刷できませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>結果レポートを印刷できませんでした：Drillmate の印刷モジュールを読みこめませんでした。
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>結果レポートを PDF で保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>1つえらんでね</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>たし算</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>ひき算</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>かけ算</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>わり算</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>問題の数：</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>上の数</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>一番小さい数</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>一番大きい数</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>下の数</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>はじめる</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>上の数、一番小さい数</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>上の数、一番大きい数</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>下の数、一番小さい数</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>下の数、一番大きい数</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>おわる(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>色をかえる(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Drillmate について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>一番大きい数をえらんでね</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>「キャンセル」をおしました。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>印刷システムからのお知らせ：%1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>プリンター %1 は止まっています。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>プリンター %1 は今、印刷を受けつけていません。</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>ページ用の一時ファイルを作れませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>プリンター %1 が結果レポートを受けつけませんでした。</translation>
+    </message>
+</context>
+</TS>

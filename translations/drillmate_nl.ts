@@ -1,0 +1,592 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Over Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Door de makers van Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Versie 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Werkt op Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Vul je naam in.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Kies plus, min, keer of delen.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>De KLEINSTE WAARDE van het BOVENSTE GETAL mag niet groter zijn dan de GROOTSTE WAARDE.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>De KLEINSTE WAARDE van het ONDERSTE GETAL mag niet groter zijn dan de GROOTSTE WAARDE.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Kijk de KLEINSTE WAARDE van het ONDERSTE GETAL na: die mag niet groter zijn dan de GROOTSTE WAARDE van het BOVENSTE GETAL.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>De grootste waarde moet 10 of meer zijn.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Vul in hoeveel sommen je wilt maken.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>Het aantal sommen moet een getal zijn.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>Het aantal sommen moet tussen -32767 en 32767 liggen.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Vul de KLEINSTE WAARDE van het BOVENSTE GETAL in.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>De KLEINSTE WAARDE van het BOVENSTE GETAL moet een getal zijn.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>De KLEINSTE WAARDE van het BOVENSTE GETAL moet tussen -32768 en 32767 liggen.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Vul de GROOTSTE WAARDE van het BOVENSTE GETAL in.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>De GROOTSTE WAARDE van het BOVENSTE GETAL moet een getal zijn.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>De GROOTSTE WAARDE van het BOVENSTE GETAL moet tussen -32768 en 32767 liggen.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Vul de KLEINSTE WAARDE van het ONDERSTE GETAL in.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>De KLEINSTE WAARDE van het ONDERSTE GETAL moet een getal zijn.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>De KLEINSTE WAARDE van het ONDERSTE GETAL moet tussen -32768 en 32767 liggen.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Vul de GROOTSTE WAARDE van het ONDERSTE GETAL in.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>De GROOTSTE WAARDE van het ONDERSTE GETAL moet een getal zijn.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>De GROOTSTE WAARDE van het ONDERSTE GETAL moet tussen -32768 en 32767 liggen.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Wil je ook negatieve getallen?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Resultatenoverzicht</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Soort sommen: optellen</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Overzicht</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Soort sommen: aftrekken</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>keer</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Soort sommen: vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>gedeeld door</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Soort sommen: delen</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Vul een getal in.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Goed zo!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Helaas, fout</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
+        <translation>Je typte %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Het goede antwoord is %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Gefeliciteerd, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
+        <translation>
+            <numerusform>Je hebt %1 van de %n som goed</numerusform>
+            <numerusform>Je hebt %1 van de %n sommen goed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
+        <translation>%1u:%2min:%3s</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwoord:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Gemaakt</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Nog te doen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Bovenste getal</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Onderste getal</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Blij gezicht: goed</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Verdrietig gezicht: fout</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Gefeliciteerd</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Antwoord nakijken</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Af&amp;drukken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Met deze getallen kan geen som gemaakt worden. Klik op ‘Menu’ en kies andere.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Er is geen printmodule gevonden.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Drillmate-resultatenoverzicht</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>De pagina kon niet getekend worden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 kon niet opgeslagen worden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.v.t.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Naam: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Bovenste getal: van %1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Onderste getal: van %1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Aantal sommen: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Sommen goed: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Sommen fout: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Percentage goed: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Aantal rondes: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Gebruikte tijd: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
+        <translation> Je bent nog niet klaar met de oefening. Maak eerst alle sommen af, dan kun je het overzicht afdrukken.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Er is geen printer, en het overzicht is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Het overzicht is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Het overzicht kon niet opgeslagen worden.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Er is geen printer, daarom is het overzicht opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Het overzicht is in plaats daarvan opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Het overzicht kon niet afgedrukt worden: het printsysteem werkt niet.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Het overzicht kon niet afgedrukt worden: er is geen standaardprinter ingesteld.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Het overzicht kon niet afgedrukt worden.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Het overzicht kon niet afgedrukt worden: de printmodule van Drillmate kon niet geladen worden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Overzicht opslaan als pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pdf-bestanden (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Je naam:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Kies een soort sommen</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Keer</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Aantal sommen:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Bovenste getal</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Kleinste</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Grootste</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Onderste getal</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Bovenste getal, kleinste waarde</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Bovenste getal, grootste waarde</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Onderste getal, kleinste waarde</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Onderste getal, grootste waarde</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Kleur</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>Kleur &amp;veranderen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Kies de grootste waarde</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Je hebt op ‘Annuleren’ geklikt.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Het printsysteem meldt: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>De printer %1 is gestopt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>De printer %1 neemt geen opdrachten aan.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Er kon geen tijdelijk bestand voor de pagina gemaakt worden.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>De printer %1 heeft het overzicht geweigerd.</translation>
+    </message>
+</context>
+</TS>

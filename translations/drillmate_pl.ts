@@ -1,0 +1,593 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>O programie Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Autorzy: zespół Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Wersja 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Dla systemu Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Wpisz swoje imię.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Wybierz działanie: „Dodaj”, „Odejmij”, „Pomnóż” albo „Podziel”.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY nie może być większa od jej NAJWIĘKSZEJ WARTOŚCI.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY nie może być większa od jej NAJWIĘKSZEJ WARTOŚCI.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Sprawdź NAJMNIEJSZĄ WARTOŚĆ DOLNEJ LICZBY: nie może być większa od NAJWIĘKSZEJ WARTOŚCI GÓRNEJ LICZBY.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>Największa wartość musi wynosić co najmniej 10.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Wpisz, ile działań chcesz rozwiązać.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>Liczba działań musi być liczbą.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>Liczba działań musi być od -32767 do 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Wpisz NAJMNIEJSZĄ WARTOŚĆ GÓRNEJ LICZBY.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi być liczbą.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi być od -32768 do 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Wpisz NAJWIĘKSZĄ WARTOŚĆ GÓRNEJ LICZBY.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi być liczbą.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi być od -32768 do 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Wpisz NAJMNIEJSZĄ WARTOŚĆ DOLNEJ LICZBY.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi być liczbą.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi być od -32768 do 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Wpisz NAJWIĘKSZĄ WARTOŚĆ DOLNEJ LICZBY.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi być liczbą.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi być od -32768 do 32767.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Czy mają być też liczby ujemne?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Karta wyników</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Działanie: dodawanie</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Karta wyników</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Działanie: odejmowanie</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Działanie: mnożenie</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>podzielić przez</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Działanie: dzielenie</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Wpisz liczbę.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Dobrze!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Niestety źle</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
+        <translation>Twój wynik: %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Powinno być %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Gratulacje, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
+        <translation>
+            <numerusform>Masz dobrze %1 z %n działania</numerusform>
+            <numerusform>Masz dobrze %1 z %n działań</numerusform>
+            <numerusform>Masz dobrze %1 z %n działań</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
+        <translation>%1h:%2min:%3s</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Zrobione</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Zostało</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Górna liczba</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Dolna liczba</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Uśmiechnięta buzia: dobrze</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Smutna buzia: źle</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Gratulacje</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Sprawdź wynik</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Z tych liczb nie da się ułożyć działania. Kliknij „Menu” i wybierz inne.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Nie znaleziono modułu drukowania.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Karta wyników Drillmate</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Nie udało się narysować strony.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Imię: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Górna liczba: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Dolna liczba: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Liczba działań: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Rozwiązane dobrze: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Rozwiązane źle: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Procent dobrych odpowiedzi: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Liczba rund: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Czas rozwiązywania: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
+        <translation> Ćwiczenie nie jest jeszcze skończone. Skończ je, zanim wydrukujesz kartę wyników.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Nie ma drukarki, a karta wyników nie została zapisana.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Karta wyników nie została zapisana.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Nie udało się zapisać karty wyników.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Nie ma drukarki, więc karta wyników została zapisana jako %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Zamiast tego karta wyników została zapisana jako %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Nie udało się wydrukować karty wyników: system drukowania nie działa.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Nie udało się wydrukować karty wyników: nie ustawiono domyślnej drukarki.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Nie udało się wydrukować karty wyników.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Nie udało się wydrukować karty wyników: nie udało się wczytać modułu drukowania Drillmate.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Zapisz kartę wyników jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Twoje imię:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Wybierz działanie</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Odejmij</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Pomnóż</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Podziel</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Liczba działań:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Górna liczba</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Najmniejsza</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Największa</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Dolna liczba</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Zaczynamy</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Górna liczba, najmniejsza wartość</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Górna liczba, największa wartość</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Dolna liczba, najmniejsza wartość</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Dolna liczba, największa wartość</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Kolor</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>&amp;Zmień kolor</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Wybierz największą wartość</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Kliknięto „Anuluj”.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>System drukowania zgłasza: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>Drukarka %1 jest zatrzymana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>Drukarka %1 nie przyjmuje zadań.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Nie udało się utworzyć pliku tymczasowego dla strony.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>Drukarka %1 odrzuciła kartę wyników.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,593 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>О программе Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Авторы: команда Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Версия 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Работает в Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Напиши, пожалуйста, своё имя.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Выбери действие: «Сложи», «Вычти», «Умножь» или «Раздели».</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА не может быть больше его НАИБОЛЬШЕГО ЗНАЧЕНИЯ.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА не может быть больше его НАИБОЛЬШЕГО ЗНАЧЕНИЯ.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Проверь НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА: оно не может быть больше НАИБОЛЬШЕГО ЗНАЧЕНИЯ ВЕРХНЕГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>Наибольшее значение должно быть не меньше 10.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Напиши, сколько примеров ты хочешь решить.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>Количество примеров должно быть числом.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>Количество примеров должно быть от -32767 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Напиши НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть числом.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Напиши НАИБОЛЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть числом.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Напиши НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть числом.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Напиши НАИБОЛЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть числом.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Хочешь, чтобы были и отрицательные числа?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Отчёт о результатах</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Действие: сложение</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>минус</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Отчёт</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Действие: вычитание</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Действие: умножение</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>разделить на</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Действие: деление</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Напиши, пожалуйста, число.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Верно!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
+        <translation>Твой ответ: %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Правильный ответ: %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Поздравляем, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
+        <translation>
+            <numerusform>Верно решено %1 из %n примера</numerusform>
+            <numerusform>Верно решено %1 из %n примеров</numerusform>
+            <numerusform>Верно решено %1 из %n примеров</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
+        <translation>%1ч:%2мин:%3с</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Ответ:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Решено</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Ещё раз</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Верхнее число</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Нижнее число</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Весёлый смайлик: верно</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Грустный смайлик: неверно</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Поздравляем</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Проверить ответ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Из этих чисел пример не составить. Нажми «Меню» и выбери другие.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Модуль печати не найден.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Отчёт о результатах Drillmate</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Не удалось нарисовать страницу.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Не удалось записать %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Имя: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Верхнее число: от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Нижнее число: от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Количество примеров: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Решено верно: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Решено неверно: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Процент верных ответов: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Количество попыток: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Затраченное время: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
+        <translation> Упражнение ещё не закончено. Сначала реши все примеры, а потом печатай отчёт.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Принтера нет, и отчёт не сохранён.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Отчёт не сохранён.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Не удалось сохранить отчёт.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Принтера нет, поэтому отчёт сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Вместо этого отчёт сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Не удалось напечатать отчёт: система печати не работает.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Не удалось напечатать отчёт: не выбран принтер по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Не удалось напечатать отчёт.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Не удалось напечатать отчёт: не загрузился модуль печати Drillmate.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Сохранить отчёт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Твоё имя:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Выбери действие</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Сложи</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Вычти</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Умножь</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Раздели</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Количество примеров:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Верхнее число</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Наименьшее</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Наибольшее</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Нижнее число</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Верхнее число, наименьшее значение</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Верхнее число, наибольшее значение</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Нижнее число, наименьшее значение</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Нижнее число, наибольшее значение</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Цвет</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>&amp;Изменить цвет</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Выбери наибольшее число</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Нажата кнопка «Отмена».</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Система печати сообщает: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>Принтер %1 остановлен.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>Принтер %1 не принимает задания.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Не удалось создать временный файл для страницы.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>Принтер %1 отклонил отчёт.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Drillmate hakkında</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Drillmate geliştiricileri</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Sürüm 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Windows ile uyumlu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Lütfen adını yaz.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Lütfen toplama, çıkarma, çarpma ya da bölmeden birini seç.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>ÜSTTEKİ SAYININ EN KÜÇÜK DEĞERİ, EN BÜYÜK DEĞERİNDEN büyük olamaz.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>ALTTAKİ SAYININ EN KÜÇÜK DEĞERİ, EN BÜYÜK DEĞERİNDEN büyük olamaz.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Lütfen ALTTAKİ SAYININ EN KÜÇÜK DEĞERİNİ kontrol et: ÜSTTEKİ SAYININ EN BÜYÜK DEĞERİNDEN büyük olamaz.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>En büyük değer en az 10 olmalı.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Lütfen kaç işlem yapacağını yaz.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>İşlem sayısı bir sayı olmalı.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>İşlem sayısı -32767 ile 32767 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Lütfen ÜSTTEKİ SAYININ EN KÜÇÜK DEĞERİNİ yaz.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>ÜSTTEKİ SAYININ EN KÜÇÜK DEĞERİ bir sayı olmalı.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>ÜSTTEKİ SAYININ EN KÜÇÜK DEĞERİ -32768 ile 32767 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Lütfen ÜSTTEKİ SAYININ EN BÜYÜK DEĞERİNİ yaz.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>ÜSTTEKİ SAYININ EN BÜYÜK DEĞERİ bir sayı olmalı.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>ÜSTTEKİ SAYININ EN BÜYÜK DEĞERİ -32768 ile 32767 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Lütfen ALTTAKİ SAYININ EN KÜÇÜK DEĞERİNİ yaz.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>ALTTAKİ SAYININ EN KÜÇÜK DEĞERİ bir sayı olmalı.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>ALTTAKİ SAYININ EN KÜÇÜK DEĞERİ -32768 ile 32767 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Lütfen ALTTAKİ SAYININ EN BÜYÜK DEĞERİNİ yaz.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>ALTTAKİ SAYININ EN BÜYÜK DEĞERİ bir sayı olmalı.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>ALTTAKİ SAYININ EN BÜYÜK DEĞERİ -32768 ile 32767 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Negatif sayılar da olsun mu?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Toplama</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>artı</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Sonuç raporu</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>İşlem: toplama</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Çıkarma</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>eksi</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Sonuç raporu</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>İşlem: çıkarma</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Çarpma</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>çarpı</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>İşlem: çarpma</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Bölme</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>bölü</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>İşlem: bölme</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Lütfen bir sayı yaz.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Doğru!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Maalesef yanlış</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
+        <translation>Cevabın: %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Doğru cevap: %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Tebrikler, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
+        <translation>
+            <numerusform>%n işlemden %1 tanesini doğru yaptın</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
+        <translation>%1sa:%2dk:%3sn</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Cevap:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Doğru</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Yanlış</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Yapılan</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Kalan</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Tekrar oyna</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Üstteki sayı</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Alttaki sayı</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Cevap</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Gülen yüz: doğru</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Üzgün yüz: yanlış</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Yorum</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Tebrikler</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Cevabı kontrol et</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Yazdır</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Yar&amp;dım</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>Bu sayılarla işlem oluşturulamıyor. “Menü”ye bas ve başka sayılar seç.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Yazdırma modülü bulunamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Drillmate sonuç raporu</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Sayfa çizilemedi.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 yazılamadı: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Ad: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Tarih: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Üstteki sayı: %1 ile %2 arası</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Alttaki sayı: %1 ile %2 arası</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>İşlem sayısı: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Doğru işlem sayısı: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Yanlış işlem sayısı: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Doğru yüzdesi: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Tur sayısı: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Bitirme süresi: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
+        <translation> Alıştırmayı henüz bitirmedin. Lütfen yazdırmadan önce alıştırmayı bitir.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Yazıcı yok ve sonuç raporu kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Sonuç raporu kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Sonuç raporu kaydedilemedi.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Yazıcı olmadığı için sonuç raporu %1 olarak kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Sonuç raporu bunun yerine %1 olarak kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Sonuç raporu yazdırılamadı: Yazdırma sistemi çalışmıyor.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Sonuç raporu yazdırılamadı: Varsayılan yazıcı ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Sonuç raporu yazdırılamadı.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Sonuç raporu yazdırılamadı: Drillmate’in yazdırma modülü yüklenemedi.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Sonuç raporunu PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF dosyaları (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Adın:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Bir işlem seç</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Toplama</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Çıkarma</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Çarpma</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Bölme</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>İşlem sayısı:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Üstteki sayı</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>En küçük</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>En büyük</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Alttaki sayı</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Başla</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Üstteki sayı, en küçük değer</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Üstteki sayı, en büyük değer</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Alttaki sayı, en küçük değer</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Alttaki sayı, en büyük değer</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Renk</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>Rengi &amp;değiştir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Yar&amp;dım</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>En büyük değeri seç</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>“İptal” düğmesine tıkladın.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Yazdırma sisteminin mesajı: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>%1 yazıcısı durdurulmuş.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>%1 yazıcısı iş kabul etmiyor.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Sayfa için geçici dosya oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>%1 yazıcısı sonuç raporunu reddetti.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,593 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>Про програму Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Автори: команда Drillmate</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Версія 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>Працює у Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Напиши, будь ласка, своє ім’я.</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>Вибери дію: «Додай», «Відніми», «Помнож» або «Поділи».</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА не може бути більшим за його НАЙБІЛЬШЕ ЗНАЧЕННЯ.</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА не може бути більшим за його НАЙБІЛЬШЕ ЗНАЧЕННЯ.</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Перевір НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА: воно не може бути більшим за НАЙБІЛЬШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>Найбільше значення має бути не менше ніж 10.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>Напиши, скільки прикладів ти хочеш розв’язати.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>Кількість прикладів має бути числом.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>Кількість прикладів має бути від -32767 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>Напиши НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути числом.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>Напиши НАЙБІЛЬШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути числом.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Напиши НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути числом.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>Напиши НАЙБІЛЬШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути числом.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>Хочеш, щоб були й від’ємні числа?</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>Додавання</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>&amp;Звіт про результати</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>Дія: додавання</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Віднімання</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Звіт</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>Дія: віднімання</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Множення</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>помножити на</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>Дія: множення</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Ділення</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>поділити на</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>Дія: ділення</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Напиши, будь ласка, число.</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Правильно!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неправильно</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
+        <translation>У тебе: %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Правильна відповідь: %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>Вітаємо, %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
+        <translation>
+            <numerusform>Правильно розв’язано %1 з %n прикладу</numerusform>
+            <numerusform>Правильно розв’язано %1 з %n прикладів</numerusform>
+            <numerusform>Правильно розв’язано %1 з %n прикладів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
+        <translation>%1год:%2хв:%3с</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>Відповідь:</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неправильно</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Розв’язано</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Залишилось</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Ще раз</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Верхнє число</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>Нижнє число</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>Веселий смайлик: правильно</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>Сумний смайлик: неправильно</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Коментар</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>Вітаємо</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>Перевірити відповідь</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Друк</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>З цих чисел не вийде жодного прикладу. Натисни «Меню» і вибери інші.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Так</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ні</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>Модуль друку не знайдено.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Звіт про результати Drillmate</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Не вдалося намалювати сторінку.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Не вдалося записати %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Ім’я: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>Верхнє число: від %1 до %2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>Нижнє число: від %1 до %2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>Кількість прикладів: </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>Розв’язано правильно: </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>Розв’язано неправильно: </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>Відсоток правильних відповідей: </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>Кількість спроб: %1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>Витрачений час: </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
+        <translation> Вправу ще не завершено. Спочатку розв’яжи всі приклади, а потім друкуй звіт.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>Принтера немає, і звіт не збережено.</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>Звіт не збережено.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>Не вдалося зберегти звіт.
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>Принтера немає, тому звіт збережено як %1.</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>Натомість звіт збережено як %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>Не вдалося надрукувати звіт: система друку не працює.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>Не вдалося надрукувати звіт: не вибрано типовий принтер.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Не вдалося надрукувати звіт.
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>Не вдалося надрукувати звіт: не завантажився модуль друку Drillmate.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Зберегти звіт у PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>Твоє ім’я:</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>Вибери дію</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Додай</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Відніми</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Помнож</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Поділи</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>Кількість прикладів:</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>Верхнє число</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>Найменше</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>Найбільше</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>Нижнє число</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>Верхнє число, найменше значення</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>Верхнє число, найбільше значення</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>Нижнє число, найменше значення</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>Нижнє число, найбільше значення</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Колір</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>&amp;Змінити колір</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>Вибери найбільше значення</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>Натиснуто кнопку «Скасувати».</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>Система друку повідомляє: %1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>Принтер %1 зупинено.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>Принтер %1 не приймає завдань.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>Не вдалося створити тимчасовий файл для сторінки.</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>Принтер %1 відхилив звіт.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Drillmate</source>
+        <translation>关于 Drillmate</translation>
+    </message>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>By the Drillmate developers</source>
+        <translation>Drillmate 开发团队</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>版本 1.0.1</translation>
+    </message>
+    <message>
+        <source>Windows Compatible</source>
+        <translation>可在 Windows 上使用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>BeginCheck</name>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>请写上你的名字。</translation>
+    </message>
+    <message>
+        <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
+        <translation>请选择加法、减法、乘法或除法。</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
+        <translation>“上面的数”的“最小值”不能比它的“最大值”大。</translation>
+    </message>
+    <message>
+        <source>Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for the BOTTOM NUMBER.</source>
+        <translation>“下面的数”的“最小值”不能比它的“最大值”大。</translation>
+    </message>
+    <message>
+        <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>请检查“下面的数”的“最小值”：它不能比“上面的数”的“最大值”大。</translation>
+    </message>
+    <message>
+        <source>Highest Value must be 10 or higher</source>
+        <translation>“最大值”不能小于10。</translation>
+    </message>
+    <message>
+        <source>Please Enter the Number of Problems</source>
+        <translation>请写上你要做几道题。</translation>
+    </message>
+    <message>
+        <source>The number of problems must be a number.</source>
+        <translation>题数必须是一个数。</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between -32767 and 32767.</source>
+        <translation>题数必须在-32767到32767之间。</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
+        <translation>请写上“上面的数”的“最小值”。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>“上面的数”的“最小值”必须是一个数。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>“上面的数”的“最小值”必须在-32768到32767之间。</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
+        <translation>请写上“上面的数”的“最大值”。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
+        <translation>“上面的数”的“最大值”必须是一个数。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
+        <translation>“上面的数”的“最大值”必须在-32768到32767之间。</translation>
+    </message>
+    <message>
+        <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>请写上“下面的数”的“最小值”。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>“下面的数”的“最小值”必须是一个数。</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>“下面的数”的“最小值”必须在-32768到32767之间。</translation>
+    </message>
+    <message>
+        <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
+        <translation>请写上“下面的数”的“最大值”。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
+        <translation>“下面的数”的“最大值”必须是一个数。</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
+        <translation>“下面的数”的“最大值”必须在-32768到32767之间。</translation>
+    </message>
+    <message>
+        <source>Would you like negative numbers to be produced?</source>
+        <translation>要出现负数吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DrillDesign</name>
+    <message>
+        <source>Addition</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>加</translation>
+    </message>
+    <message>
+        <source>&amp;Results Report</source>
+        <translation>成绩单(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Subject: Addition</source>
+        <translation>运算：加法</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>减法</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>成绩单(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Subject: Subtraction</source>
+        <translation>运算：减法</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>乘</translation>
+    </message>
+    <message>
+        <source>Subject: Multiplication</source>
+        <translation>运算：乘法</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>除法</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>除以</translation>
+    </message>
+    <message>
+        <source>Subject: Division</source>
+        <translation>运算：除法</translation>
+    </message>
+</context>
+<context>
+    <name>DrillExercise</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>请写一个数。</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>答对了！</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>答错了</translation>
+    </message>
+    <message>
+        <source>You entered %1 = %2</source>
+        <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
+        <translation>你写的是 %1 = %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>正确答案是 %1</translation>
+    </message>
+    <message>
+        <source>Congratulations %1</source>
+        <translation>恭喜你，%1！</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 right out of %n problems</source>
+        <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
+        <translation>
+            <numerusform>%n道题你答对了%1道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1hrs:%2min:%3sec</source>
+        <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
+        <translation>%1小时%2分%3秒</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <source>Answer:</source>
+        <translation>答案：</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>答对</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>答错</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>已做</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>还剩</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>再玩一次</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>上面的数</translation>
+    </message>
+    <message>
+        <source>Bottom number</source>
+        <translation>下面的数</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Smiling face: right</source>
+        <translation>笑脸：答对了</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong</source>
+        <translation>哭脸：答错了</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>评语</translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <translation>恭喜</translation>
+    </message>
+    <message>
+        <source>Check the answer</source>
+        <translation>检查答案</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No problem can be made from these ranges. Press Menu to choose others.</source>
+        <translation>用这些数出不了题。请按“菜单”，换别的数。</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePrinter</name>
+    <message>
+        <source>No printing module was found.</source>
+        <translation>找不到打印模块。</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Drillmate results report</source>
+        <translation>Drillmate 成绩单</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>无法画出这一页。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>n/a</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>姓名： </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>日期： </translation>
+    </message>
+    <message>
+        <source>Top Number Range: %1 to %2</source>
+        <translation>上面的数：从%1到%2</translation>
+    </message>
+    <message>
+        <source>Bottom Number Range: %1 to %2</source>
+        <translation>下面的数：从%1到%2</translation>
+    </message>
+    <message>
+        <source>Number of problems: </source>
+        <translation>题数： </translation>
+    </message>
+    <message>
+        <source>Number of problems correct: </source>
+        <translation>答对的题数： </translation>
+    </message>
+    <message>
+        <source>Number of problems wrong: </source>
+        <translation>答错的题数： </translation>
+    </message>
+    <message>
+        <source>Percent correct: </source>
+        <translation>正确率： </translation>
+    </message>
+    <message>
+        <source>Number of Attempts: %1</source>
+        <translation>练习次数：%1</translation>
+    </message>
+    <message>
+        <source>Time to complete excercise: </source>
+        <translation>用时： </translation>
+    </message>
+    <message>
+        <source> You have not completed the exercise. Please complete the exercise before printing.</source>
+        <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
+        <translation> 你还没有做完练习。请做完所有的题再打印成绩单。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportService</name>
+    <message>
+        <source>There is no printer, and the report was not saved.</source>
+        <translation>没有打印机，成绩单也没有保存。</translation>
+    </message>
+    <message>
+        <source>The report was not saved.</source>
+        <translation>成绩单没有保存。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved.
+%1</source>
+        <translation>无法保存成绩单。
+%1</translation>
+    </message>
+    <message>
+        <source>There is no printer, so the report was saved as %1.</source>
+        <translation>没有打印机，所以成绩单保存为 %1。</translation>
+    </message>
+    <message>
+        <source>The report was saved as %1 instead.</source>
+        <translation>成绩单改为保存为 %1。</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system is not running.</source>
+        <translation>无法打印成绩单：打印系统没有运行。</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set as the default one.</source>
+        <translation>无法打印成绩单：没有设置默认打印机。</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.
+%1</source>
+        <translation>无法打印成绩单。
+%1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: Drillmate&apos;s printing part could not be loaded.
+%1</source>
+        <translation>无法打印成绩单：无法加载 Drillmate 的打印模块。
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>把成绩单保存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWindow</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>Enter Name:</source>
+        <translation>你的名字：</translation>
+    </message>
+    <message>
+        <source>Choose One</source>
+        <translation>选一种运算</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>减法</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>除法</translation>
+    </message>
+    <message>
+        <source>Enter number of problems:</source>
+        <translation>题数：</translation>
+    </message>
+    <message>
+        <source>Top Number</source>
+        <translation>上面的数</translation>
+    </message>
+    <message>
+        <source>Lowest Value</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Highest Value</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Bottom Number</source>
+        <translation>下面的数</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Top Number, Lowest Value</source>
+        <translation>上面的数，最小值</translation>
+    </message>
+    <message>
+        <source>Top Number, Highest Value</source>
+        <translation>上面的数，最大值</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Lowest Value</source>
+        <translation>下面的数，最小值</translation>
+    </message>
+    <message>
+        <source>Bottom Number, Highest Value</source>
+        <translation>下面的数，最大值</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>颜色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Color</source>
+        <translation>换颜色(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Choose Highest Value</source>
+        <translation>选择最大值</translation>
+    </message>
+    <message>
+        <source>You clicked on the &apos;Cancel&apos; button</source>
+        <translation>你点了“取消”。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPrinter</name>
+    <message>
+        <source>The print system says: %1</source>
+        <translation>打印系统提示：%1</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>打印机 %1 已停止。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>打印机 %1 不接受打印任务。</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the page.</source>
+        <translation>无法为这一页创建临时文件。</translation>
+    </message>
+    <message>
+        <source>The printer %1 refused the report.</source>
+        <translation>打印机 %1 拒绝了成绩单。</translation>
+    </message>
+</context>
+</TS>

@@ -4,6 +4,7 @@
 #include "platform/translations.h"
 
 #include "model/numerictext.h"
+#include "widgets/fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,13 +48,9 @@ bool isEnglish(const QLocale& language)
     return language.language() == QLocale::English || language.language() == QLocale::C;
 }
 
-} // namespace
-
-QString installTranslations(const QLocale& locale)
+// Installs the catalogues of the first language of `locale` that has one, and says which.
+QString installCatalogues(const QLocale& locale, Translators& translators)
 {
-    Translators& translators = installed();
-    remove(translators.program);
-    remove(translators.qt);
     translators.shown = english;
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
@@ -80,6 +77,18 @@ QString installTranslations(const QLocale& locale)
         return translators.shown;
     }
     return english;
+}
+
+} // namespace
+
+QString installTranslations(const QLocale& locale)
+{
+    Translators& translators = installed();
+    remove(translators.program);
+    remove(translators.qt);
+    const QString shown = installCatalogues(locale, translators);
+    writeCharactersAs(shown);
+    return shown;
 }
 
 QStringList translatedLanguages()

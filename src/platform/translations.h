@@ -11,7 +11,8 @@
 
 // Shows the program in the first of the locale's interface languages that it has a catalogue
 // for (from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as Qt reads them for the system locale),
-// with Qt's own dialogs in the same language. English is the source language and needs no
+// with Qt's own dialogs in the same language and the Chinese and Japanese characters in the
+// shapes of the language shown. English is the source language and needs no
 // catalogue: a list that names English before any translated language keeps the English
 // texts, as do C and every language without a catalogue. Returns the language shown, such as
 // "de" or "pt_BR", or "en"; a second call replaces what the first installed.

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
+#include "platform/translations.h"
+#include "widgets/fonts.h"
+
+#include <QFile>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QTest>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+
+// The faces the texts are drawn in: every character of every catalogue has a glyph in the
+// program's font and in the application's (no box where a character should be), and the
+// Chinese and Japanese characters take the shapes of the language shown.
+class tst_Fonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void everyCharacterDrawn_data();
+    void everyCharacterDrawn();
+    void shapesOfTheLanguage_data();
+    void shapesOfTheLanguage();
+
+private:
+    static QList<QGlyphRun> glyphRuns(const QString& text, const QFont& font);
+};
+
+namespace {
+
+// Every translated text of a catalogue, as it stands in the source tree.
+QStringList translationsOf(const QString& language)
+{
+    QFile file(QStringLiteral(DRILLMATE_CATALOGUE_DIR "/drillmate_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        // A plural's forms come as one text, which is as good for drawing.
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1String("translation"))
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return texts;
+}
+
+} // namespace
+
+void tst_Fonts::cleanup()
+{
+    installTranslations(QLocale::c());
+}
+
+QList<QGlyphRun> tst_Fonts::glyphRuns(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+void tst_Fonts::everyCharacterDrawn_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : translatedLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
+}
+
+void tst_Fonts::everyCharacterDrawn()
+{
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    const QStringList texts = translationsOf(language);
+    QVERIFY2(!texts.isEmpty(), "no catalogue read");
+    for (const QFont& font : {programFont(9.75, true), programFont(8.25, false), QFont()}) {
+        for (const QString& text : texts) {
+            for (const QGlyphRun& run : glyphRuns(text, font))
+                QVERIFY2(!run.glyphIndexes().contains(0),
+                         qPrintable(QStringLiteral("'%1' has no glyph for a character of '%2'")
+                                        .arg(run.rawFont().familyName(), text)));
+        }
+    }
+}
+
+void tst_Fonts::shapesOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+
+    // Qt keeps the fallbacks of a face at a size once it has drawn with it, as a program
+    // that shows one language draws: each row takes a size that no other test draws at.
+    QTest::addRow("Chinese") << "zh_CN" << QString::fromUtf8("题数直骨") << "Noto Sans CJK SC"
+                             << 13.5;
+    QTest::addRow("Japanese") << "ja" << QString::fromUtf8("問題直骨") << "Noto Sans CJK JP"
+                              << 24.0;
+}
+
+void tst_Fonts::shapesOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+
+    // From the other language first: each call replaces what the one before chose.
+    installTranslations(
+        QLocale(language == QLatin1String("ja") ? QStringLiteral("zh_CN") : QStringLiteral("ja")));
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    QFont application;
+    application.setPointSizeF(points);
+    for (const QFont& font : {programFont(points, true), application}) {
+        const QList<QGlyphRun> runs = glyphRuns(text, font);
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs)
+            QCOMPARE(run.rawFont().familyName(), family);
+    }
+}
+
+QTEST_MAIN(tst_Fonts)
+#include "tst_fonts.moc"

@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Choose Highest Value</source>
-        <translation>Выбери наибольшее число</translation>
+        <translation>Выбери наибольшее</translation>
     </message>
     <message>
         <source>You clicked on the &apos;Cancel&apos; button</source>

@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Wrong</source>
-        <translation>Неправильно</translation>
+        <translation>Помилки</translation>
     </message>
     <message>
         <source>Attempted</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Remaining</source>
-        <translation>Залишилось</translation>
+        <translation>Лишилось</translation>
     </message>
     <message>
         <source>Time</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Choose Highest Value</source>
-        <translation>Вибери найбільше значення</translation>
+        <translation>Вибери найбільше</translation>
     </message>
     <message>
         <source>You clicked on the &apos;Cancel&apos; button</source>

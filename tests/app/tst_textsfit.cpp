@@ -8,6 +8,7 @@
 #include "lookup.h"
 #include "platform/translations.h"
 #include "setup/setupwindow.h"
+#include "widgets/captionedframe.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -151,8 +152,15 @@ void tst_TextsFit::verifyTextsFit(QWidget* window)
                  qPrintable(button->objectName()));
     }
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width(),
-                 qPrintable(frame->objectName()));
+        // A captioned frame sets its caption one average character in from its left edge.
+        const QFontMetrics metrics = frame->fontMetrics();
+        const int indent =
+            qobject_cast<const CaptionedFrame*>(frame) ? metrics.averageCharWidth() : 0;
+        const int needed = indent + metrics.horizontalAdvance(frame->title()) + 2;
+        QVERIFY2(needed <= frame->width(), qPrintable(QStringLiteral("%1 '%2' needs %3 of %4")
+                                                          .arg(frame->objectName(), frame->title())
+                                                          .arg(needed)
+                                                          .arg(frame->width())));
     }
 }
 

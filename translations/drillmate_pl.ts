@@ -63,20 +63,12 @@
         <translation>Liczba działań musi być liczbą.</translation>
     </message>
     <message>
-        <source>The number of problems must be between -32767 and 32767.</source>
-        <translation>Liczba działań musi być od -32767 do 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
         <translation>Wpisz NAJMNIEJSZĄ WARTOŚĆ GÓRNEJ LICZBY.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi być liczbą.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi być od -32768 do 32767.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
@@ -87,20 +79,12 @@
         <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi być liczbą.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi być od -32768 do 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
         <translation>Wpisz NAJMNIEJSZĄ WARTOŚĆ DOLNEJ LICZBY.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi być liczbą.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi być od -32768 do 32767.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
@@ -111,12 +95,28 @@
         <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi być liczbą.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi być od -32768 do 32767.</translation>
-    </message>
-    <message>
         <source>Would you like negative numbers to be produced?</source>
         <translation>Czy mają być też liczby ujemne?</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between %1 and %2.</source>
+        <translation>Liczba działań musi być od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi być od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi być od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi być od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi być od %1 do %2.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>plus</source>
+        <extracomment>The addition sign as a screen reader says it: &quot;7 plus 3&quot;.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
@@ -143,6 +144,7 @@
     </message>
     <message>
         <source>minus</source>
+        <extracomment>The subtraction sign as a screen reader says it: &quot;7 minus 3&quot;.</extracomment>
         <translation>minus</translation>
     </message>
     <message>
@@ -159,6 +161,7 @@
     </message>
     <message>
         <source>times</source>
+        <extracomment>The multiplication sign as a screen reader says it: &quot;7 times 3&quot;.</extracomment>
         <translation>razy</translation>
     </message>
     <message>
@@ -171,11 +174,52 @@
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>The division sign as a screen reader says it: &quot;12 divided by 3&quot;.</extracomment>
         <translation>podzielić przez</translation>
     </message>
     <message>
         <source>Subject: Division</source>
         <translation>Działanie: dzielenie</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>The addition sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>The addition sign in &quot;You entered 7 + 3 = 11&quot;; keep a space on either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign left of the bottom number, as your pupils write it. Keep ÷ to have it drawn as a dot above a dash above a dot, or write another, such as :.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source> / </source>
+        <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
+        <translation> : </translation>
     </message>
 </context>
 <context>
@@ -217,7 +261,7 @@
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1h:%2min:%3s</translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
 </context>
 <context>
@@ -451,6 +495,11 @@
 %1</source>
         <translation>Nie udało się wydrukować karty wyników: nie udało się wczytać modułu drukowania Drillmate.
 %1</translation>
+    </message>
+    <message>
+        <source>Drillmate report</source>
+        <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
+        <translation>Karta wyników Drillmate</translation>
     </message>
 </context>
 <context>

@@ -63,20 +63,12 @@
         <translation>Количество примеров должно быть числом.</translation>
     </message>
     <message>
-        <source>The number of problems must be between -32767 and 32767.</source>
-        <translation>Количество примеров должно быть от -32767 до 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
         <translation>Напиши НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть числом.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
@@ -87,20 +79,12 @@
         <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть числом.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
         <translation>Напиши НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть числом.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
@@ -111,12 +95,28 @@
         <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть числом.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть от -32768 до 32767.</translation>
-    </message>
-    <message>
         <source>Would you like negative numbers to be produced?</source>
         <translation>Хочешь, чтобы были и отрицательные числа?</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between %1 and %2.</source>
+        <translation>Количество примеров должно быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ ВЕРХНЕГО ЧИСЛА должно быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>НАИМЕНЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>НАИБОЛЬШЕЕ ЗНАЧЕНИЕ НИЖНЕГО ЧИСЛА должно быть от %1 до %2.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>plus</source>
+        <extracomment>The addition sign as a screen reader says it: &quot;7 plus 3&quot;.</extracomment>
         <translation>плюс</translation>
     </message>
     <message>
@@ -143,6 +144,7 @@
     </message>
     <message>
         <source>minus</source>
+        <extracomment>The subtraction sign as a screen reader says it: &quot;7 minus 3&quot;.</extracomment>
         <translation>минус</translation>
     </message>
     <message>
@@ -159,6 +161,7 @@
     </message>
     <message>
         <source>times</source>
+        <extracomment>The multiplication sign as a screen reader says it: &quot;7 times 3&quot;.</extracomment>
         <translation>умножить на</translation>
     </message>
     <message>
@@ -171,11 +174,52 @@
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>The division sign as a screen reader says it: &quot;12 divided by 3&quot;.</extracomment>
         <translation>разделить на</translation>
     </message>
     <message>
         <source>Subject: Division</source>
         <translation>Действие: деление</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>The addition sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>The addition sign in &quot;You entered 7 + 3 = 11&quot;; keep a space on either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign left of the bottom number, as your pupils write it. Keep ÷ to have it drawn as a dot above a dash above a dot, or write another, such as :.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source> / </source>
+        <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
+        <translation> : </translation>
     </message>
 </context>
 <context>
@@ -217,7 +261,7 @@
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1ч:%2мин:%3с</translation>
+        <translation>%1 ч %2 мин %3 с</translation>
     </message>
 </context>
 <context>
@@ -451,6 +495,11 @@
 %1</source>
         <translation>Не удалось напечатать отчёт: не загрузился модуль печати Drillmate.
 %1</translation>
+    </message>
+    <message>
+        <source>Drillmate report</source>
+        <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
+        <translation>Отчёт Drillmate</translation>
     </message>
 </context>
 <context>

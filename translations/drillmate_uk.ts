@@ -63,20 +63,12 @@
         <translation>Кількість прикладів має бути числом.</translation>
     </message>
     <message>
-        <source>The number of problems must be between -32767 and 32767.</source>
-        <translation>Кількість прикладів має бути від -32767 до 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
         <translation>Напиши НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
         <translation>НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути числом.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
@@ -87,20 +79,12 @@
         <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути числом.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.</source>
-        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
-    </message>
-    <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
         <translation>Напиши НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
         <translation>НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути числом.</translation>
-    </message>
-    <message>
-        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
@@ -111,12 +95,28 @@
         <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути числом.</translation>
     </message>
     <message>
-        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.</source>
-        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути від -32768 до 32767.</translation>
-    </message>
-    <message>
         <source>Would you like negative numbers to be produced?</source>
         <translation>Хочеш, щоб були й від’ємні числа?</translation>
+    </message>
+    <message>
+        <source>The number of problems must be between %1 and %2.</source>
+        <translation>Кількість прикладів має бути від %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути від %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
+        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ ВЕРХНЬОГО ЧИСЛА має бути від %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>НАЙМЕНШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути від %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
+        <translation>НАЙБІЛЬШЕ ЗНАЧЕННЯ НИЖНЬОГО ЧИСЛА має бути від %1 до %2.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>plus</source>
+        <extracomment>The addition sign as a screen reader says it: &quot;7 plus 3&quot;.</extracomment>
         <translation>плюс</translation>
     </message>
     <message>
@@ -143,6 +144,7 @@
     </message>
     <message>
         <source>minus</source>
+        <extracomment>The subtraction sign as a screen reader says it: &quot;7 minus 3&quot;.</extracomment>
         <translation>мінус</translation>
     </message>
     <message>
@@ -159,6 +161,7 @@
     </message>
     <message>
         <source>times</source>
+        <extracomment>The multiplication sign as a screen reader says it: &quot;7 times 3&quot;.</extracomment>
         <translation>помножити на</translation>
     </message>
     <message>
@@ -171,11 +174,52 @@
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>The division sign as a screen reader says it: &quot;12 divided by 3&quot;.</extracomment>
         <translation>поділити на</translation>
     </message>
     <message>
         <source>Subject: Division</source>
         <translation>Дія: ділення</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <extracomment>The addition sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source> + </source>
+        <extracomment>The addition sign in &quot;You entered 7 + 3 = 11&quot;; keep a space on either side.</extracomment>
+        <translation> + </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source> X </source>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>The division sign left of the bottom number, as your pupils write it. Keep ÷ to have it drawn as a dot above a dash above a dot, or write another, such as :.</extracomment>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source> / </source>
+        <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
+        <translation> : </translation>
     </message>
 </context>
 <context>
@@ -209,15 +253,15 @@
         <source>You have %1 right out of %n problems</source>
         <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
         <translation>
-            <numerusform>Правильно розв’язано %1 з %n прикладу</numerusform>
-            <numerusform>Правильно розв’язано %1 з %n прикладів</numerusform>
-            <numerusform>Правильно розв’язано %1 з %n прикладів</numerusform>
+            <numerusform>Правильно %1 з %n прикладу</numerusform>
+            <numerusform>Правильно %1 з %n прикладів</numerusform>
+            <numerusform>Правильно %1 з %n прикладів</numerusform>
         </translation>
     </message>
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1год:%2хв:%3с</translation>
+        <translation>%1 год %2 хв %3 с</translation>
     </message>
 </context>
 <context>
@@ -451,6 +495,11 @@
 %1</source>
         <translation>Не вдалося надрукувати звіт: не завантажився модуль друку Drillmate.
 %1</translation>
+    </message>
+    <message>
+        <source>Drillmate report</source>
+        <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
+        <translation>Звіт Drillmate</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,47 @@ void tst_Translations::composedTexts_data()
         << "Complimenti, ANN!\r\nOperazioni giuste: 1 su 1"
         << "Sbagliato\r\nHai scritto 7 × 5 = 13\r\nLa risposta giusta è 35"
         << "0\u00a0h 2\u00a0min 3\u00a0s";
+    // Polish, Russian and Ukrainian have a form for one (and 21, 31...), one for two to four
+    // (22 to 24...) and one for the rest.
+    QTest::addRow("Polish, one problem")
+        << "pl_PL" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Gratulacje, ANN!\r\nMasz dobrze 1 z 1 działania"
+        << "Niestety źle\r\nTwój wynik: 7 · 5 = 13\r\nPowinno być 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Polish, three problems")
+        << "pl_PL" << Operation::Division << 12 << 3 << 4 << 2 << 3 << 0
+        << "Gratulacje, ANN!\r\nMasz dobrze 2 z 3 działań"
+        << "Niestety źle\r\nTwój wynik: 12 : 3 = 13\r\nPowinno być 4"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Russian, twenty-one problems")
+        << "ru_RU" << Operation::Multiplication << 7 << 5 << 35 << 20 << 21 << 0
+        << "Поздравляем, ANN!\r\nВерно решено 20 из 21 примера"
+        << "Неверно\r\nТвой ответ: 7 · 5 = 13\r\nПравильный ответ: 35"
+        << "0\u00a0ч 2\u00a0мин 3\u00a0с";
+    QTest::addRow("Ukrainian, twelve problems")
+        << "uk_UA" << Operation::Division << 12 << 3 << 4 << 12 << 12 << 0
+        << "Вітаємо, ANN!\r\nПравильно 12 з 12 прикладів"
+        << "Неправильно\r\nУ тебе: 12 : 3 = 13\r\nПравильна відповідь: 4"
+        << "0\u00a0год 2\u00a0хв 3\u00a0с";
+    QTest::addRow("Dutch division")
+        << "nl_NL" << Operation::Division << 12 << 3 << 4 << 1 << 1 << 0
+        << "Gefeliciteerd, ANN!\r\nJe hebt 1 van de 1 som goed"
+        << "Helaas, fout\r\nJe typte 12 : 3 = 13\r\nHet goede antwoord is 4"
+        << "0\u00a0u 2\u00a0min 3\u00a0s";
+    QTest::addRow("Turkish division")
+        << "tr_TR" << Operation::Division << 12 << 3 << 4 << 1 << 2 << 0
+        << "Tebrikler, ANN!\r\n2 işlemden 1 tanesini doğru yaptın"
+        << "Maalesef yanlış\r\nCevabın: 12 ÷ 3 = 13\r\nDoğru cevap: 4"
+        << "0\u00a0sa 2\u00a0dk 3\u00a0sn";
+    QTest::addRow("Chinese multiplication") << "zh_CN" << Operation::Multiplication << 7 << 5 << 35
+                                            << 1 << 2 << 0 << "恭喜你，ANN！\r\n2道题你答对了1道"
+                                            << "答错了\r\n你写的是 7 × 5 = 13\r\n正确答案是 35"
+                                            << "0小时2分3秒";
+    QTest::addRow("Japanese division")
+        << "ja_JP" << Operation::Division << 12 << 3 << 4 << 9 << 10 << 1
+        << "おめでとう、ANNさん！\r\n10問中9問せいかい"
+        << "ざんねん、まちがい\r\nきみの答え 12 ÷ 3 = 13\r\n正しい答えは 4"
+        << "1時間2分3秒";
 }
 
 void tst_Translations::composedTexts()

@@ -261,7 +261,7 @@
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1 h %2 min %3 s</translation>
+        <translation>%1&#xa0;h %2&#xa0;min %3&#xa0;s</translation>
     </message>
 </context>
 <context>

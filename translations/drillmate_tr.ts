@@ -259,7 +259,7 @@
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1 sa %2 dk %3 sn</translation>
+        <translation>%1&#xa0;sa %2&#xa0;dk %3&#xa0;sn</translation>
     </message>
 </context>
 <context>

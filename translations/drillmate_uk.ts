@@ -261,7 +261,7 @@
     <message>
         <source>%1hrs:%2min:%3sec</source>
         <extracomment>The clock: hours, minutes and seconds. Its box is narrow; keep it as short.</extracomment>
-        <translation>%1 год %2 хв %3 с</translation>
+        <translation>%1&#xa0;год %2&#xa0;хв %3&#xa0;с</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,26 @@
         <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
         <translation> ÷ </translation>
     </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 たす %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 ひく %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 かける %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 わる %2</translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
@@ -352,6 +372,11 @@
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
         <translation>この数では問題が作れません。「メニュー」をおして、ほかの数をえらんでね。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A label&apos;s name for a screen reader: %1 is what the label is, such as &quot;Right&quot;, and %2 what it shows, such as &quot;3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -373,10 +398,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 は Drillmate をひらいたあとで変わりました。印刷するには、Drillmate をとじてから、もう一度ひらいてね。</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 はとちゅうで切れています：印刷モジュールが全部そろっていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 はこのコンピューター用の印刷モジュールではありません。</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>印刷モジュールが見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>%1 を読みこめませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 はちがうバージョンの印刷モジュールです。この Drillmate にはバージョン %2 が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 はバージョン %2 の印刷モジュールです。この Drillmate にはバージョン %3 が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 にはエントリーポイント %2 がありません。</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 を動かせませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 を動かせませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 はプリンターを用意しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 で印刷中にエラーがおきました：%2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 で印刷中にエラーがおきました。</translation>
     </message>
 </context>
 <context>
@@ -498,6 +574,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Drillmate 結果レポート</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>プリンターでエラーがおきましたが、何のエラーかわかりません。</translation>
     </message>
 </context>
 <context>
@@ -629,12 +709,16 @@
         <translation>プリンター %1 は今、印刷を受けつけていません。</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>ページ用の一時ファイルを作れませんでした。</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>プリンター %1 が結果レポートを受けつけませんでした。</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>印刷システムから %1 秒たっても返事がありませんでした。</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>印刷システムが、結果レポートを受けとる前に接続を切りました。</translation>
     </message>
 </context>
 </TS>

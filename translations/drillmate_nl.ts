@@ -221,6 +221,26 @@
         <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
         <translation> : </translation>
     </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 min %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 keer %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 gedeeld door %2</translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
@@ -353,6 +373,11 @@
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
         <translation>Met deze getallen kan geen som gemaakt worden. Klik op ‘Menu’ en kies andere.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A label&apos;s name for a screen reader: %1 is what the label is, such as &quot;Right&quot;, and %2 what it shows, such as &quot;3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -374,10 +399,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 is veranderd nadat Drillmate gestart is; start Drillmate opnieuw om te printen.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 is afgekapt: het is geen volledige printmodule.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 is geen printmodule voor deze computer.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Er is geen printmodule gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>%1 kon niet geladen worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 is een printmodule van een andere versie; Drillmate heeft versie %2 nodig.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 is een printmodule van versie %2; Drillmate heeft versie %3 nodig.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 heeft geen ingangspunt %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 kon niet starten: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 kon niet starten.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 heeft geen printer klaargezet.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 is tijdens het printen mislukt: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 is tijdens het printen mislukt.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +575,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Drillmate-resultatenoverzicht</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>De printer gaf een fout, maar zei niet welke.</translation>
     </message>
 </context>
 <context>
@@ -630,12 +710,16 @@
         <translation>De printer %1 neemt geen opdrachten aan.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Er kon geen tijdelijk bestand voor de pagina gemaakt worden.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>De printer %1 heeft het overzicht geweigerd.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>Het printsysteem heeft binnen %1 seconden niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>Het printsysteem heeft de verbinding verbroken voordat het overzicht was aangenomen.</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,26 @@
         <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
         <translation> : </translation>
     </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 razy %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 podzielić przez %2</translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
@@ -354,6 +374,11 @@
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
         <translation>Z tych liczb nie da się ułożyć działania. Kliknij „Menu” i wybierz inne.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A label&apos;s name for a screen reader: %1 is what the label is, such as &quot;Right&quot;, and %2 what it shows, such as &quot;3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -375,10 +400,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>Plik %1 zmienił się po uruchomieniu Drillmate; aby drukować, zamknij Drillmate i uruchom go ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>Plik %1 jest ucięty: to nie jest cały moduł drukowania.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>Plik %1 nie jest modułem drukowania dla tego komputera.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Nie znaleziono modułu drukowania.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>Nie udało się wczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>Plik %1 to moduł drukowania w innej wersji; Drillmate potrzebuje wersji %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>Plik %1 to moduł drukowania w wersji %2; Drillmate potrzebuje wersji %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>Plik %1 nie ma punktu wejścia %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>Nie udało się uruchomić modułu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>Nie udało się uruchomić modułu %1.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>Moduł %1 nie przygotował drukarki.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>Moduł %1 przestał działać podczas drukowania: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>Moduł %1 przestał działać podczas drukowania.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +576,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Karta wyników Drillmate</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>Drukarka nie zadziałała i nie podała powodu.</translation>
     </message>
 </context>
 <context>
@@ -631,12 +711,16 @@
         <translation>Drukarka %1 nie przyjmuje zadań.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Nie udało się utworzyć pliku tymczasowego dla strony.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>Drukarka %1 odrzuciła kartę wyników.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>System drukowania nie odpowiedział w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>System drukowania przerwał połączenie, zanim przyjął kartę wyników.</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,26 @@
         <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
         <translation> : </translation>
     </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 плюс %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 минус %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 умножить на %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 разделить на %2</translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
@@ -354,6 +374,11 @@
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
         <translation>Из этих чисел пример не составить. Нажми «Меню» и выбери другие.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A label&apos;s name for a screen reader: %1 is what the label is, such as &quot;Right&quot;, and %2 what it shows, such as &quot;3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -375,10 +400,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>Файл %1 изменился после запуска Drillmate; чтобы печатать, закрой Drillmate и запусти его снова.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>Файл %1 обрезан: это не полный модуль печати.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>Файл %1 — не модуль печати для этого компьютера.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Модуль печати не найден.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>Не удалось загрузить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>Файл %1 — модуль печати другой версии; этому Drillmate нужна версия %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>Файл %1 — модуль печати версии %2; этому Drillmate нужна версия %3.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>В файле %1 нет точки входа %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>Модуль %1 не запустился: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>Модуль %1 не запустился.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>Модуль %1 не подготовил принтер.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>Модуль %1 дал сбой во время печати: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>Модуль %1 дал сбой во время печати.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +576,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Отчёт Drillmate</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>Принтер дал сбой и не сообщил почему.</translation>
     </message>
 </context>
 <context>
@@ -631,12 +711,16 @@
         <translation>Принтер %1 не принимает задания.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Не удалось создать временный файл для страницы.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>Принтер %1 отклонил отчёт.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>Система печати не ответила за %1 с.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>Система печати прервала соединение, прежде чем приняла отчёт.</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,26 @@
         <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
         <translation> ÷ </translation>
     </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 artı %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 eksi %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 çarpı %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 bölü %2</translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
@@ -352,6 +372,11 @@
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
         <translation>Bu sayılarla işlem oluşturulamıyor. “Menü”ye bas ve başka sayılar seç.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A label&apos;s name for a screen reader: %1 is what the label is, such as &quot;Right&quot;, and %2 what it shows, such as &quot;3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -373,10 +398,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 dosyası Drillmate açıldıktan sonra değişti; yazdırmak için Drillmate’i kapatıp yeniden aç.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 dosyası yarım kalmış: Tam bir yazdırma modülü değil.</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 dosyası bu bilgisayar için bir yazdırma modülü değil.</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>Yazdırma modülü bulunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>%1 yüklenemedi: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 dosyası başka bir sürümün yazdırma modülü; bu Drillmate’in %2 sürümüne ihtiyacı var.</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 dosyası %2 sürümü bir yazdırma modülü; bu Drillmate’in %3 sürümüne ihtiyacı var.</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 dosyasında %2 giriş noktası yok.</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 modülü başlatılamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 modülü başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 modülü yazıcı hazırlamadı.</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 modülü yazdırırken hata verdi: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 modülü yazdırırken hata verdi.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +574,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Drillmate sonuç raporu</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>Yazıcı bir hata verdi ama nedenini söylemedi.</translation>
     </message>
 </context>
 <context>
@@ -629,12 +709,16 @@
         <translation>%1 yazıcısı iş kabul etmiyor.</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>Sayfa için geçici dosya oluşturulamadı.</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>%1 yazıcısı sonuç raporunu reddetti.</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>Yazdırma sistemi %1 saniye içinde cevap vermedi.</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>Yazdırma sistemi, sonuç raporunu almadan bağlantıyı kesti.</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,26 @@
         <extracomment>The division sign in &quot;You entered 12 / 3 = 5&quot;, as your pupils write it, such as : or ÷; keep a space on either side.</extracomment>
         <translation> ÷ </translation>
     </message>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 加 %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 减 %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 乘 %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the top number, %2 the bottom number.</extracomment>
+        <translation>%1 除以 %2</translation>
+    </message>
 </context>
 <context>
     <name>DrillExercise</name>
@@ -352,6 +372,11 @@
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
         <translation>用这些数出不了题。请按“菜单”，换别的数。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A label&apos;s name for a screen reader: %1 is what the label is, such as &quot;Right&quot;, and %2 what it shows, such as &quot;3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -373,10 +398,61 @@
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
+        <translation>%1 在 Drillmate 打开后被改动了；要打印，请关掉 Drillmate 再重新打开。</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it is not a whole printing module.</source>
+        <translation>%1 缺了一部分：它不是完整的打印模块。</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing module for this computer.</source>
+        <translation>%1 不是这台电脑能用的打印模块。</translation>
+    </message>
+</context>
+<context>
     <name>ModulePrinter</name>
     <message>
         <source>No printing module was found.</source>
         <translation>找不到打印模块。</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>无法加载 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
+        <translation>%1 是别的版本的打印模块；这个 Drillmate 需要 %2 版。</translation>
+    </message>
+    <message>
+        <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
+        <translation>%1 是 %2 版的打印模块；这个 Drillmate 需要 %3 版。</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point %2.</source>
+        <translation>%1 里没有入口点 %2。</translation>
+    </message>
+    <message>
+        <source>%1 failed to start: %2</source>
+        <translation>%1 无法启动：%2</translation>
+    </message>
+    <message>
+        <source>%1 failed to start.</source>
+        <translation>%1 无法启动。</translation>
+    </message>
+    <message>
+        <source>%1 made no printer.</source>
+        <translation>%1 没有准备好打印机。</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing: %2</source>
+        <translation>%1 在打印时出错：%2</translation>
+    </message>
+    <message>
+        <source>%1 failed while printing.</source>
+        <translation>%1 在打印时出错。</translation>
     </message>
 </context>
 <context>
@@ -498,6 +574,10 @@
         <source>Drillmate report</source>
         <extracomment>The start of the file name proposed for the report&apos;s PDF; the learner&apos;s name and the date follow, as in &quot;Drillmate report ANN 2026-12-16.pdf&quot;. Letters, digits, blanks, - and _ only: any other character is left out of the name.</extracomment>
         <translation>Drillmate 成绩单</translation>
+    </message>
+    <message>
+        <source>The printer failed in a way it did not name.</source>
+        <translation>打印机出错了，但没有说明原因。</translation>
     </message>
 </context>
 <context>
@@ -629,12 +709,16 @@
         <translation>打印机 %1 不接受打印任务。</translation>
     </message>
     <message>
-        <source>No temporary file could be made for the page.</source>
-        <translation>无法为这一页创建临时文件。</translation>
-    </message>
-    <message>
         <source>The printer %1 refused the report.</source>
         <translation>打印机 %1 拒绝了成绩单。</translation>
+    </message>
+    <message>
+        <source>The print system did not answer within %1 seconds.</source>
+        <translation>打印系统 %1 秒内没有回应。</translation>
+    </message>
+    <message>
+        <source>The print system broke off the connection before it took the report.</source>
+        <translation>打印系统还没收下成绩单就断开了连接。</translation>
     </message>
 </context>
 </TS>

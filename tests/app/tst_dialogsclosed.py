@@ -20,6 +20,9 @@ import time
 
 import pyatspi
 
+# The lookups the exercise of the whole program uses too.
+from tst_accessibility import application, press, read, wait_for
+
 TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
 WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
 
@@ -27,25 +30,6 @@ QUESTION = "Would you like negative numbers to be produced?"
 NAME_REFUSAL = "Please Enter Name"
 NOT_COMPLETED = ("You have not completed the exercise. Please complete the exercise before "
                  "printing.")
-
-
-def wait_for(what, find, timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("not found through AT-SPI: " + what)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        child = desktop.getChildAtIndex(index)
-        if child is not None and child.name == "Drillmate":
-            return child
-    return None
 
 
 def has_role(node, roles):
@@ -69,25 +53,8 @@ def count(root, name, roles=None):
         and (roles is None or has_role(node, roles))))
 
 
-def press(node):
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index).lower() in ("press", "click", "toggle"):
-            action.doAction(index)
-            return
-    raise AssertionError("no press action on " + node.name)
-
-
 def type_into(root, name, text):
     find(root, name, TEXT_ROLES).queryEditableText().setTextContents(text)
-
-
-def read(root, name):
-    """A label is named by what it is for and what it shows ("Top number 7"); its text alone
-    is its description."""
-    return wait_for("label '%s'" % name, lambda: pyatspi.findDescendant(
-        root, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL
-        and (node.name == name or node.name.startswith(name + " ")))).description
 
 
 def menu_item(window, name):

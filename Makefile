@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Drillmate developers
-# Thin wrappers over the project's own script, CMake and CTest.
+# Thin wrappers over the project's own script and the presets of CMakePresets.json.
 JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
@@ -35,28 +35,24 @@ test-fresh:
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 test-sanitize: deps
 	scripts/install-deps test package accessibility
-	cmake --preset sanitize
-	cmake --build build-sanitize -j $(JOBS)
-	ctest --preset sanitize
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset sanitize
 
 fuzz:
 	scripts/install-deps fuzz
-	cmake --preset fuzz
-	cmake --build build-fuzz -j $(JOBS)
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset fuzz
 	scripts/fuzz $(FUZZ_SECONDS)
 
 bench: deps
 	scripts/install-deps bench test screenshot
-	cmake --preset bench
-	cmake --build build-bench -j $(JOBS)
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset bench
 	./build-bench/bench/bench_generators
 	./build-bench/bench/answer_memory
 	bench/startup build-bench
 
 # A Debian package in build/, installable with apt-get install ./build/drillmate_*_amd64.deb
-package: build
+package: deps
 	scripts/install-deps package
-	cd build && cpack
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset package
 	lintian --tag-display-limit 0 build/drillmate_*.deb
 
 deps:
@@ -64,7 +60,7 @@ deps:
 
 build: deps
 	cmake --preset default
-	cmake --build build -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-bench

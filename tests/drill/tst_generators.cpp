@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "drill/generators.h"
-#include "fakes.h"
 #include "metatypes.h"
 #include "model/randomsource.h"
+#include "scriptedrandom.h"
+#include "seededrandom.h"
 
 #include <QTest>
 #include <algorithm>

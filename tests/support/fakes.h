@@ -9,13 +9,12 @@
 #include "platform/messageboxes.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
+#include "scriptedrandom.h"
 #include "seededrandom.h"
 
 #include <QList>
 #include <QString>
 #include <condition_variable>
-#include <deque>
-#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -49,30 +48,6 @@ public:
 
     QList<Shown> shown;
     Reply reply = Reply::Yes;
-};
-
-// Returns the listed values in turn, then `fallback`; counts the reseeds.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(std::initializer_list<float> scripted) : values(scripted) {}
-
-    void reseed() override { ++reseeds; }
-    float next() override
-    {
-        ++draws;
-        if (values.empty())
-            return fallback;
-        const float value = values.front();
-        values.pop_front();
-        return value;
-    }
-
-    std::deque<float> values;
-    float fallback = 0.0f;
-    int reseeds = 0;
-    int draws = 0;
 };
 
 // Answers the colour dialog as told and counts its openings.

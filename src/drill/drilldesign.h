@@ -4,20 +4,9 @@
 #pragma once
 
 #include "model/operation.h"
-#include "model/twipsbox.h"
 
-#include <array>
-
-// The controls of a drill window that take the focus.
-enum class FocusStop
-{
-    Answer,
-    Enter,
-    Again,
-    Menu
-};
-
-// What sets the four drill windows apart; one design reads it.
+// The texts that set the four drill windows apart; one design reads them. Where each window
+// places its controls is in drilllayout.h.
 struct DrillDesign
 {
     Operation operation;
@@ -26,7 +15,6 @@ struct DrillDesign
     // The sign left of the bottom number, a text of the catalogue: each language shows the
     // sign its schools write. Division's "÷" is drawn as a dot above a dash above a dot.
     const char* sign;
-    TwipsBox signBox;
     // The sign as a screen reader says it.
     const char* spokenSign;
     // The problem as a sentence: %1 is the top number and %2 the bottom number.
@@ -35,12 +23,6 @@ struct DrillDesign
     const char* operatorText;
     const char* reportCaption;
     const char* subject;
-    int buttonWidth;
-    double remainingPoints;
-    int faceLeft;
-    TwipsBox comment;
-    TwipsBox congrats;
-    std::array<FocusStop, 4> tabOrder;
 };
 
 const DrillDesign& drillDesign(Operation operation);

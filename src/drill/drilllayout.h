@@ -3,11 +3,23 @@
 
 #pragma once
 
+#include "model/operation.h"
 #include "widgets/placement.h"
 
-// Where the drill windows' shared controls stand, in twips: moving one is one edit here.
-// What differs between the four windows (the sign, the comment and congratulation boxes, the
-// button width) is in their design table.
+#include <array>
+#include <cstddef>
+
+// The controls of a drill window that take the focus.
+enum class FocusStop
+{
+    Answer,
+    Enter,
+    Again,
+    Menu
+};
+
+// Where the drill windows' controls stand, in twips: moving one is one edit here. What
+// differs between the four windows is in their row of `operationLayouts` at the end.
 namespace drillLayout {
 
 inline constexpr int clientWidth = 6720;
@@ -76,5 +88,80 @@ inline constexpr Placement cmdEnter{
     .name = "cmdEnter",
     .box = {.left = 1800, .top = 7200, .width = 2055, .height = 495},
     .points = 0};
+
+// What sets one window's layout apart from the others'.
+struct OperationLayout
+{
+    Operation operation;
+    TwipsBox signBox;
+    int buttonWidth;
+    double remainingPoints;
+    int faceLeft;
+    TwipsBox comment;
+    TwipsBox congrats;
+    std::array<FocusStop, 4> tabOrder;
+};
+
+inline constexpr TwipsBox plainSign{.left = 1920, .top = 1320, .width = 615, .height = 615};
+inline constexpr std::array<FocusStop, 4> enterSecond{FocusStop::Answer, FocusStop::Enter,
+                                                      FocusStop::Again, FocusStop::Menu};
+
+// A row per operation, in the order of Operation.
+inline constexpr std::array<OperationLayout, 4> operationLayouts{{
+    {
+        .operation = Operation::Addition,
+        .signBox = plainSign,
+        .buttonWidth = 1335,
+        .remainingPoints = 9.75,
+        .faceLeft = 720,
+        .comment = {.left = 240, .top = 3000, .width = 3855, .height = 1335},
+        .congrats = {.left = 240, .top = 4560, .width = 4455, .height = 1335},
+        .tabOrder = enterSecond,
+    },
+    {
+        .operation = Operation::Subtraction,
+        .signBox = plainSign,
+        .buttonWidth = 1335,
+        .remainingPoints = 8.25,
+        .faceLeft = 720,
+        .comment = {.left = 360, .top = 3000, .width = 3735, .height = 1335},
+        .congrats = {.left = 120, .top = 4560, .width = 4455, .height = 1335},
+        .tabOrder = enterSecond,
+    },
+    {
+        .operation = Operation::Multiplication,
+        .signBox = plainSign,
+        .buttonWidth = 1215,
+        .remainingPoints = 8.25,
+        .faceLeft = 720,
+        .comment = {.left = 360, .top = 3000, .width = 3735, .height = 1215},
+        .congrats = {.left = 240, .top = 4440, .width = 4335, .height = 1455},
+        .tabOrder = {FocusStop::Answer, FocusStop::Again, FocusStop::Menu, FocusStop::Enter},
+    },
+    {
+        .operation = Operation::Division,
+        .signBox = plainSign,
+        .buttonWidth = 1215,
+        .remainingPoints = 8.25,
+        .faceLeft = 840,
+        .comment = {.left = 120, .top = 3000, .width = 3975, .height = 1215},
+        .congrats = {.left = 120, .top = 4440, .width = 4575, .height = 1455},
+        .tabOrder = enterSecond,
+    },
+}};
+
+constexpr bool rowsInOperationOrder()
+{
+    for (std::size_t row = 0; row < operationLayouts.size(); ++row)
+        if (static_cast<std::size_t>(operationLayouts[row].operation) != row)
+            return false;
+    return true;
+}
+static_assert(rowsInOperationOrder(), "operationLayouts is indexed by Operation");
+
+constexpr const OperationLayout& operationLayout(Operation operation)
+{
+    return operationLayouts[static_cast<std::size_t>(operation)];
+}
 
 } // namespace drillLayout

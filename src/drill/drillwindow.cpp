@@ -55,7 +55,8 @@ QString designText(const char* english)
 DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
                          QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_design(drillDesign(operation)), m_settings(settings), m_random(random)
+      m_design(drillDesign(operation)), m_layout(drillLayout::operationLayout(operation)),
+      m_settings(settings), m_random(random)
 {
     setObjectName(QLatin1String(m_design.objectName));
     setWindowTitle(designText(m_design.caption));
@@ -87,7 +88,7 @@ void DrillWindow::buildControls()
         Label2->adjustSize();
     } else {
         const Placement box{.name = "Label3",
-                            .box = m_design.signBox,
+                            .box = m_layout.signBox,
                             .points = layout::numberPoints,
                             .bold = false};
         Label3 = placeLabel(m_client, box, sign, right);
@@ -108,12 +109,12 @@ void DrillWindow::buildControls()
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     lblcomment = placeLabel(
-        m_client, {.name = "lblcomment", .box = m_design.comment, .points = layout::commentPoints},
+        m_client, {.name = "lblcomment", .box = m_layout.comment, .points = layout::commentPoints},
         {}, centred);
     lblcomment->setWordWrap(true);
     lblcongrats = placeLabel(
         m_client,
-        {.name = "lblcongrats", .box = m_design.congrats, .points = layout::congratsPoints}, {},
+        {.name = "lblcongrats", .box = m_layout.congrats, .points = layout::congratsPoints}, {},
         centred);
     lblcongrats->setWordWrap(true);
 
@@ -127,7 +128,7 @@ void DrillWindow::buildControls()
     remainingBox.width = layout::lblremainingWidth;
     frmremaining = counterFrame(
         "frmremaining", tr("Remaining"), layout::frmremainingTop,
-        {.name = "lblremaining", .box = remainingBox, .points = m_design.remainingPoints},
+        {.name = "lblremaining", .box = remainingBox, .points = m_layout.remainingPoints},
         &lblremaining);
 
     frmTime = place<CaptionedFrame>(m_client, layout::frmTime);
@@ -139,7 +140,7 @@ void DrillWindow::buildControls()
         return place<QPushButton>(m_client, {.name = name,
                                              .box = {.left = layout::buttonLeft,
                                                      .top = top,
-                                                     .width = m_design.buttonWidth,
+                                                     .width = m_layout.buttonWidth,
                                                      .height = layout::buttonHeight}});
     };
     cmdagain = placeButton("cmdagain", layout::cmdagainTop);
@@ -157,7 +158,7 @@ void DrillWindow::buildControls()
         button->setAutoDefault(true);
 
     QWidget* previous = nullptr;
-    for (const FocusStop stop : m_design.tabOrder) {
+    for (const FocusStop stop : m_layout.tabOrder) {
         QWidget* current = stop == FocusStop::Answer  ? static_cast<QWidget*>(txtanswer)
                            : stop == FocusStop::Enter ? cmdEnter
                            : stop == FocusStop::Again ? cmdagain
@@ -246,7 +247,7 @@ QLabel* DrillWindow::placeFace(const char* name, const QPixmap& picture)
     auto* face = new QLabel(m_client);
     face->setObjectName(QLatin1String(name));
     face->setGeometry(
-        QRect(QPoint(twipsToPixels(m_design.faceLeft), twipsToPixels(drillLayout::faceTop)),
+        QRect(QPoint(twipsToPixels(m_layout.faceLeft), twipsToPixels(drillLayout::faceTop)),
               picture.size()));
     face->setPixmap(picture);
     return face;

@@ -21,6 +21,9 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class RandomSource;
+namespace drillLayout {
+struct OperationLayout;
+}
 
 // One drill window: frmAddition, frmSubtraction, frmMultiply or frmDivision, by its design.
 class DrillWindow : public QMainWindow
@@ -71,6 +74,7 @@ private:
     void showCounts();
 
     const DrillDesign& m_design;
+    const drillLayout::OperationLayout& m_layout;
     ExerciseSettings& m_settings;
     RandomSource& m_random;
     DrillState m_state;

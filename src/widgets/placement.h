@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "model/twipsbox.h"
+#include "widgets/twipsbox.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
 

@@ -3,6 +3,8 @@
 
 #include "platform/moduleprinter.h"
 
+#include "platform/printmoduleentry.h"
+
 #include <QFile>
 #include <climits>
 #include <dlfcn.h>
@@ -109,16 +111,12 @@ std::optional<QString> ModulePrinter::load()
     return std::nullopt;
 }
 
-PrintResult ModulePrinter::endDocument()
+PrintResult ModulePrinter::print(const PrintPage& page)
 {
-    std::vector<PrintLine> lines = std::exchange(m_lines, {});
     if (const auto why = load())
         return {PrintResult::Status::PrintingUnavailable, *why};
     try {
-        m_printer->setFontSize(m_points);
-        for (const PrintLine& line : lines)
-            m_printer->printLine(line);
-        return m_printer->endDocument();
+        return m_printer->print(page);
     } catch (const std::exception& error) {
         return {PrintResult::Status::PrintingUnavailable,
                 tr("%1 failed while printing: %2")

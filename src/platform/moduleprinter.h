@@ -9,19 +9,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
-
-// What the printing module exports, by these names: the version of the interface it was built
-// for, and a new printer for the system's default destination, owned by the caller. C++ types
-// cross between the program and the module, so the two must agree on this version, which
-// goes up with every change to ReportPrinter or PrintResult.
-inline constexpr std::uint32_t printModuleInterface = 1;
-inline constexpr const char* interfaceSymbol = "drillmate_print_interface";
-using CreatePrinter = ReportPrinter* (*)();
-inline constexpr const char* createPrinterSymbol = "drillmate_create_printer";
 
 // The report's printer, loaded when the learner first prints: Qt's PDF writer and the print
 // system's library come with the module, so start-up loads neither. The module's file is found
@@ -37,9 +26,7 @@ public:
     explicit ModulePrinter(const QList<QByteArray>& candidates = defaultCandidates());
     ~ModulePrinter() override;
 
-    void setFontSize(float points) override { m_points = points; }
-    void printLine(const PrintLine& line) override { m_lines.push_back(line); }
-    PrintResult endDocument() override;
+    PrintResult print(const PrintPage& page) override;
 
     // Beside the program (a build folder), then the library folder beside the program's folder,
     // where the package installs it; from the program's own path as the system gives it.
@@ -50,6 +37,4 @@ private:
 
     std::unique_ptr<ModuleFile> m_file;
     std::unique_ptr<ReportPrinter> m_printer;
-    float m_points = 12.0f;
-    std::vector<PrintLine> m_lines;
 };

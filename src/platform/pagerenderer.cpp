@@ -30,18 +30,18 @@ QStringList fittedLine(const PrintLine& line, const QFontMetricsF& metrics, qrea
     return drawn;
 }
 
-bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, float points)
+bool renderPage(QPagedPaintDevice& device, const PrintPage& page)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     QFont font = painter.font();
-    font.setPointSizeF(points);
+    font.setPointSizeF(page.points);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &device);
     // The painter's origin is the top left of the printable area.
     qreal baseline = metrics.ascent();
-    for (const PrintLine& line : lines) {
+    for (const PrintLine& line : page.lines) {
         qreal x = 0;
         for (const QString& text : fittedLine(line, metrics, device.width())) {
             painter.drawText(QPointF(x, baseline), text);
@@ -52,11 +52,11 @@ bool renderPage(QPagedPaintDevice& device, const std::vector<PrintLine>& lines, 
     return painter.end();
 }
 
-std::optional<QString> drawPdf(QByteArray& page, const std::vector<PrintLine>& lines, float points,
+std::optional<QString> drawPdf(QByteArray& pdf, const PrintPage& page,
                                const std::optional<QPageLayout>& layout)
 {
-    page.clear();
-    QBuffer buffer(&page);
+    pdf.clear();
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
@@ -64,23 +64,23 @@ std::optional<QString> drawPdf(QByteArray& page, const std::vector<PrintLine>& l
         writer.setTitle(QCoreApplication::translate("Report", "Drillmate results report"));
         if (layout)
             writer.setPageLayout(*layout);
-        if (!renderPage(writer, lines, points))
+        if (!renderPage(writer, page))
             return QCoreApplication::translate("Report", "The page could not be drawn.");
     }
     // A whole PDF file begins with its version and ends with its end-of-file mark.
-    if (!page.startsWith("%PDF-") || !page.trimmed().endsWith("%%EOF"))
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
         return QCoreApplication::translate("Report", "The page could not be drawn.");
     return std::nullopt;
 }
 
-std::optional<QString> writePdf(const QString& path, const std::vector<PrintLine>& lines,
-                                float points, const std::optional<QPageLayout>& layout)
+std::optional<QString> writePdf(const QString& path, const PrintPage& page,
+                                const std::optional<QPageLayout>& layout)
 {
     // Drawn in memory first, then put on the disc whole or not at all.
-    QByteArray page;
-    if (const auto error = drawPdf(page, lines, points, layout))
+    QByteArray pdf;
+    if (const auto error = drawPdf(pdf, page, layout))
         return error;
-    if (const auto error = replaceFileWhole(path, page))
+    if (const auto error = replaceFileWhole(path, pdf))
         return QCoreApplication::translate("Report", "%1 could not be written: %2.")
             .arg(QDir::toNativeSeparators(path), *error);
     return std::nullopt;

@@ -3,10 +3,9 @@
 
 #pragma once
 
-#include "model/printitem.h"
+#include "model/printpage.h"
 
 #include <QString>
-#include <vector>
 
 struct PrintResult
 {
@@ -30,14 +29,13 @@ struct PrintResult
     QString detail;
 };
 
-// The system's default printer, one document at a time.
+// The system's default printer.
 class ReportPrinter
 {
 public:
     virtual ~ReportPrinter() = default;
 
-    virtual void setFontSize(float points) = 0;
-    virtual void printLine(const PrintLine& line) = 0;
-    // Sends the page to the printer and starts the next document afresh.
-    virtual PrintResult endDocument() = 0;
+    // Sends the page to the printer and says how that went. It may wait on the print system;
+    // the report calls it off the user-interface thread.
+    virtual PrintResult print(const PrintPage& page) = 0;
 };

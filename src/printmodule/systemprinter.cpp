@@ -298,9 +298,8 @@ std::optional<QString> submit(Connection& connection, const QString& printer,
 
 } // namespace
 
-PrintResult SystemPrinter::endDocument()
+PrintResult SystemPrinter::print(const PrintPage& page)
 {
-    const std::vector<PrintLine> lines = std::exchange(m_lines, {});
     Connection connection;
     if (!connection.http())
         return {PrintResult::Status::NoPrintSystem, {}};
@@ -321,10 +320,10 @@ PrintResult SystemPrinter::endDocument()
                            destination.reason)};
 
     // Drawn whole in memory and sent from there: no temporary file that a full disc could cut.
-    QByteArray page;
-    if (const auto error = drawPdf(page, lines, m_points, destination.layout))
+    QByteArray pdf;
+    if (const auto error = drawPdf(pdf, page, destination.layout))
         return {PrintResult::Status::Failed, *error};
-    if (const auto why = submit(connection, destination.name, page))
+    if (const auto why = submit(connection, destination.name, pdf))
         return {PrintResult::Status::Failed, *why};
     return {PrintResult::Status::Printed, destination.name};
 }

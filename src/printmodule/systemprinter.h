@@ -6,7 +6,6 @@
 #include "platform/reportprinter.h"
 
 #include <QCoreApplication>
-#include <vector>
 
 // The page drawn with Qt and handed to the print system's default destination. It lives in
 // the printing module, which the program loads when the learner first prints, so that start-up
@@ -16,11 +15,5 @@ class SystemPrinter final : public ReportPrinter
     Q_DECLARE_TR_FUNCTIONS(SystemPrinter)
 
 public:
-    void setFontSize(float points) override { m_points = points; }
-    void printLine(const PrintLine& line) override { m_lines.push_back(line); }
-    PrintResult endDocument() override;
-
-private:
-    float m_points = 12.0f;
-    std::vector<PrintLine> m_lines;
+    PrintResult print(const PrintPage& page) override;
 };

@@ -55,24 +55,21 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
         return;
     }
     const QDate today = m_calendar.today();
-    m_request = {
-        owner, settings.Username, today,
+    const PrintPage page{
+        reportPoints,
         reportLines({settings, state, timeLabel.toStdString(), subject.toStdString(),
                      shortDateText(today).toStdString(),
                      NumericText(textLocale().decimalPoint().toStdString()), programWording()})};
-
-    m_printer.setFontSize(reportPoints);
-    for (const PrintLine& line : m_request.lines)
-        m_printer.printLine(line);
+    m_request = {owner, settings.Username, today, page};
     m_printing = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     // The thread of the last print has ended: its answer has been told.
     if (m_thread.joinable())
         m_thread.join();
-    m_thread = std::thread([this] {
+    m_thread = std::thread([this, page = m_request.page] {
         PrintResult result;
         try {
-            result = m_printer.endDocument();
+            result = m_printer.print(page);
         } catch (const std::exception& error) {
             result = {PrintResult::Status::Failed, QString::fromLocal8Bit(error.what())};
         } catch (...) {
@@ -103,7 +100,7 @@ void ReportService::tell(const PrintResult& result)
                                      : fault + QLatin1Char('\n') + tr("The report was not saved."));
         return;
     }
-    if (const auto error = writePdf(path, m_request.lines, reportPoints)) {
+    if (const auto error = writePdf(path, m_request.page)) {
         m_messages.inform(owner, tr("The report could not be saved.\n%1").arg(*error));
         return;
     }

@@ -5,7 +5,7 @@
 
 #include "model/drillstate.h"
 #include "model/exercisesettings.h"
-#include "model/printitem.h"
+#include "model/printpage.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -61,7 +61,7 @@ private:
         QPointer<QWidget> owner;
         std::string username;
         QDate date;
-        std::vector<PrintLine> lines;
+        PrintPage page;
     };
 
     void tell(const PrintResult& result);

@@ -7,20 +7,19 @@
 //   3 its entry point makes no printer
 //   4 its entry point throws
 //   5 it has no entry point
-#include "platform/moduleprinter.h"
+#include "platform/printmoduleentry.h"
 
 #include <cstdint>
 #include <stdexcept>
 
 extern "C" {
 #if BROKEN_MODULE != 2
-Q_DECL_EXPORT extern const std::uint32_t drillmate_print_interface;
 const std::uint32_t drillmate_print_interface =
     BROKEN_MODULE == 1 ? printModuleInterface + 1 : printModuleInterface;
 #endif
 
 #if BROKEN_MODULE != 5
-Q_DECL_EXPORT ReportPrinter* drillmate_create_printer()
+ReportPrinter* drillmate_create_printer()
 {
     if (BROKEN_MODULE == 4)
         throw std::runtime_error("the printer driver is missing");

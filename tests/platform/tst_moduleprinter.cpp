@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "platform/moduleprinter.h"
+#include "platform/printmoduleentry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,9 +49,7 @@ bool writeBytes(const QByteArray& path, const std::string& content)
 
 PrintResult printOnePage(ModulePrinter& printer)
 {
-    printer.setFontSize(15);
-    printer.printLine({PrintItem{PrintItem::Kind::Text, "Drillmate 1.0"}});
-    return printer.endDocument();
+    return printer.print({15, {{PrintItem{PrintItem::Kind::Text, "Drillmate 1.0"}}}});
 }
 
 // The module loads, asks the print system and hears that it is not running: nobody listens
@@ -100,12 +99,15 @@ void tst_ModulePrinter::brokenModuleIsAFault_data()
         << QByteArray::fromStdString(module.substr(0, module.size() / 2))
         << "%1 is cut short: it is not a whole printing module.";
     QTest::addRow("of another processor") << QByteArray::fromStdString(foreign) << notOne;
+    // The module of another version says one more than this program's.
+    const QString needed =
+        QStringLiteral("; this Drillmate needs version %1.").arg(printModuleInterface);
     QTest::addRow("of another interface version")
         << QByteArray::fromStdString(readBytes(brokenModule(1)))
-        << "%1 is a printing module of version 2; this Drillmate needs version 1.";
+        << QStringLiteral("%1 is a printing module of version ") +
+               QString::number(printModuleInterface + 1) + needed;
     QTest::addRow("of no version") << QByteArray::fromStdString(readBytes(brokenModule(2)))
-                                   << "%1 is a printing module of another version; this "
-                                      "Drillmate needs version 1.";
+                                   << "%1 is a printing module of another version" + needed;
     QTest::addRow("entry point makes no printer")
         << QByteArray::fromStdString(readBytes(brokenModule(3))) << "%1 made no printer.";
     QTest::addRow("entry point throws") << QByteArray::fromStdString(readBytes(brokenModule(4)))

@@ -84,11 +84,12 @@ void tst_PageRenderer::longNameStaysOnThePaper()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
-    const std::vector<PrintLine> lines{
-        {{PrintItem::Kind::Text, "Drillmate 1.0"}},
-        {{PrintItem::Kind::Text, "Name: "}, {PrintItem::Kind::Text, std::string(1000, 'W')}},
-        {{PrintItem::Kind::Text, "Number of problems: "}, {PrintItem::Kind::Number, " 10 "}}};
-    QCOMPARE(writePdf(path, lines, 15.0f), std::nullopt);
+    const PrintPage page{
+        15.0f,
+        {{{PrintItem::Kind::Text, "Drillmate 1.0"}},
+         {{PrintItem::Kind::Text, "Name: "}, {PrintItem::Kind::Text, std::string(1000, 'W')}},
+         {{PrintItem::Kind::Text, "Number of problems: "}, {PrintItem::Kind::Number, " 10 "}}}};
+    QCOMPARE(writePdf(path, page), std::nullopt);
 
     QProcess process;
     process.start(reader, {QStringLiteral("-bbox"), path, QStringLiteral("-")});

@@ -44,12 +44,12 @@ bool leaveRoom(qint64 room)
     return full && shrunk;
 }
 
-std::vector<PrintLine> reportPage()
+PrintPage reportPage()
 {
-    std::vector<PrintLine> lines;
+    PrintPage page{15.0f, {}};
     for (int line = 0; line < 23; ++line)
-        lines.push_back({PrintItem{PrintItem::Kind::Text, "Number of problems correct: 10"}});
-    return lines;
+        page.lines.push_back({PrintItem{PrintItem::Kind::Text, "Number of problems correct: 10"}});
+    return page;
 }
 
 QByteArray goodReport()
@@ -117,7 +117,7 @@ void tst_FullDisk::savedWholeOrNotAtAll()
     }
     QVERIFY(leaveRoom(room));
 
-    const auto error = writePdf(target(), reportPage(), 15.0f);
+    const auto error = writePdf(target(), reportPage());
     QFile file(target());
     if (saved) {
         QVERIFY2(!error, qPrintable(error.value_or(QString())));

@@ -83,24 +83,15 @@ public:
         opened.notify_all();
     }
 
-    struct Document
-    {
-        float points = 0;
-        std::vector<PrintLine> lines;
-    };
-
-    void setFontSize(float points) override { current.points = points; }
-    void printLine(const PrintLine& line) override { current.lines.push_back(line); }
-    PrintResult endDocument() override
+    PrintResult print(const PrintPage& page) override
     {
         std::unique_lock lock(gate);
         opened.wait(lock, [this] { return !held; });
-        documents.push_back(std::exchange(current, {}));
+        documents.push_back(page);
         return result;
     }
 
-    std::vector<Document> documents;
-    Document current;
+    std::vector<PrintPage> documents;
     PrintResult result;
 
 private:

@@ -55,6 +55,7 @@ private:
     void changeColor();
     SetupEntries entries() const;
     QLineEdit* box(EntryBox entry) const;
+    QRadioButton* option(Operation operation) const;
 
     MessageBoxes& m_messages;
     ColorDialog& m_colors;

@@ -48,15 +48,15 @@ DrillWindow* Program::drillWindow(Operation operation) const
     return m_drills[static_cast<std::size_t>(operation)];
 }
 
-void Program::openDrill(Operation operation)
+void Program::openDrill(Operation operation, const ExerciseSettings& settings)
 {
     auto& slot = m_drills[static_cast<std::size_t>(operation)];
     if (slot) {
         slot->raise();
         return;
     }
-    SetupWindow* setup = setupWindow();
-    slot = new DrillWindow(operation, setup->settings(), m_services.random);
+    m_settings = settings;
+    slot = new DrillWindow(operation, m_settings, m_services.random);
     connect(slot, &DrillWindow::reportRequested, this,
             [this, drill = slot.data()](const QString& time) { printReport(drill, time); });
     connect(slot, &DrillWindow::closed, this, [this] {
@@ -92,10 +92,7 @@ AboutWindow* Program::aboutWindow() const
 
 void Program::printReport(DrillWindow* drill, const QString& time)
 {
-    // A copy: File > Exit in the drill window closes the setup window too, and may do so while
-    // the report's boxes are open.
-    const ExerciseSettings settings = setupWindow()->settings();
     m_report.print(
-        drill, settings, drill->state(), time,
+        drill, m_settings, drill->state(), time,
         QCoreApplication::translate(drillDesignContext, drillDesign(drill->operation()).subject));
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "model/exercisesettings.h"
 #include "model/operation.h"
 #include "report/reportservice.h"
 
@@ -49,7 +50,10 @@ public:
     DrillWindow* drillWindow(Operation operation) const;
     AboutWindow* aboutWindow() const;
 
-    void openDrill(Operation operation);
+    // The exercise the drill windows run, as Begin last handed it over.
+    const ExerciseSettings& settings() const { return m_settings; }
+
+    void openDrill(Operation operation, const ExerciseSettings& settings);
     void showAbout();
     // A report is on its way to the printer, or its answer is being told.
     bool printing() const { return m_report.printing(); }
@@ -59,6 +63,9 @@ private:
 
     PlatformServices m_services;
     ReportService m_report;
+    // The program's own, not the setup window's: File > Exit in a drill window closes the
+    // setup window, and may do so while the report's boxes are open.
+    ExerciseSettings m_settings;
     QPointer<SetupWindow> m_setup;
     std::array<QPointer<DrillWindow>, 4> m_drills;
     QPointer<AboutWindow> m_about;

@@ -253,7 +253,7 @@ void SetupWindow::begin()
             box(*refusal->focus)->setFocus();
         return;
     }
-    emit drillRequested(std::get<Operation>(outcome));
+    emit drillRequested(std::get<Operation>(outcome), m_settings);
     hide();
 }
 

@@ -4,12 +4,10 @@
 #include "app/program.h"
 
 #include "about/aboutwindow.h"
-#include "drill/drilldesign.h"
 #include "drill/drillwindow.h"
 #include "platform/centredshow.h"
 #include "setup/setupwindow.h"
 
-#include <QCoreApplication>
 #include <cstddef>
 
 Program::Program(PlatformServices services, QObject* parent)
@@ -58,7 +56,10 @@ void Program::openDrill(Operation operation, const ExerciseSettings& settings)
     m_settings = settings;
     slot = new DrillWindow(operation, m_settings, m_services.random);
     connect(slot, &DrillWindow::reportRequested, this,
-            [this, drill = slot.data()](const QString& time) { printReport(drill, time); });
+            [this, drill = slot.data()](const DrillState& state, const QString& time,
+                                        const QString& subject) {
+                m_report.print(drill, m_settings, state, time, subject);
+            });
     connect(slot, &DrillWindow::closed, this, [this] {
         if (m_setup) {
             m_setup->show();
@@ -88,11 +89,4 @@ void Program::showAbout()
 AboutWindow* Program::aboutWindow() const
 {
     return m_about;
-}
-
-void Program::printReport(DrillWindow* drill, const QString& time)
-{
-    m_report.print(
-        drill, m_settings, drill->state(), time,
-        QCoreApplication::translate(drillDesignContext, drillDesign(drill->operation()).subject));
 }

@@ -59,8 +59,6 @@ public:
     bool printing() const { return m_report.printing(); }
 
 private:
-    void printReport(DrillWindow* drill, const QString& time);
-
     PlatformServices m_services;
     ReportService m_report;
     // The program's own, not the setup window's: File > Exit in a drill window closes the

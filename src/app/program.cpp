@@ -27,17 +27,17 @@ Program::~Program()
 
 void Program::start()
 {
-    showCentred(setupWindow());
-}
-
-SetupWindow* Program::setupWindow()
-{
     if (!m_setup) {
         m_setup = new SetupWindow(m_services.messages, m_services.random, m_services.colors);
         m_setup->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_setup, &SetupWindow::drillRequested, this, &Program::openDrill);
         connect(m_setup, &SetupWindow::aboutRequested, this, &Program::showAbout);
     }
+    showCentred(m_setup);
+}
+
+SetupWindow* Program::setupWindow() const
+{
     return m_setup;
 }
 

@@ -32,8 +32,9 @@ struct PlatformServices
     Calendar& calendar;
 };
 
-// The program-wide window instances. Each window is created the first time it is used;
-// a closed window is gone, and the next use creates it afresh.
+// The program-wide window instances. start() creates the setup window; a drill window or the
+// About window is created the first time it is used. A closed window is gone, and the next
+// use creates it afresh.
 class Program : public QObject
 {
     Q_OBJECT
@@ -45,7 +46,8 @@ public:
     // Creates and shows the setup window.
     void start();
 
-    SetupWindow* setupWindow();
+    // None before start(), or once the setup window has closed.
+    SetupWindow* setupWindow() const;
     // The open drill window of `operation`, if there is one.
     DrillWindow* drillWindow(Operation operation) const;
     AboutWindow* aboutWindow() const;

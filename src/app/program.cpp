@@ -4,12 +4,10 @@
 #include "app/program.h"
 
 #include "about/aboutwindow.h"
-#include "drill/drilldesign.h"
 #include "drill/drillwindow.h"
 #include "platform/centredshow.h"
 #include "setup/setupwindow.h"
 
-#include <QCoreApplication>
 #include <cstddef>
 
 Program::Program(PlatformServices services, QObject* parent)
@@ -29,17 +27,17 @@ Program::~Program()
 
 void Program::start()
 {
-    showCentred(setupWindow());
-}
-
-SetupWindow* Program::setupWindow()
-{
     if (!m_setup) {
         m_setup = new SetupWindow(m_services.messages, m_services.random, m_services.colors);
         m_setup->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_setup, &SetupWindow::drillRequested, this, &Program::openDrill);
         connect(m_setup, &SetupWindow::aboutRequested, this, &Program::showAbout);
     }
+    showCentred(m_setup);
+}
+
+SetupWindow* Program::setupWindow() const
+{
     return m_setup;
 }
 
@@ -48,17 +46,20 @@ DrillWindow* Program::drillWindow(Operation operation) const
     return m_drills[static_cast<std::size_t>(operation)];
 }
 
-void Program::openDrill(Operation operation)
+void Program::openDrill(Operation operation, const ExerciseSettings& settings)
 {
     auto& slot = m_drills[static_cast<std::size_t>(operation)];
     if (slot) {
         slot->raise();
         return;
     }
-    SetupWindow* setup = setupWindow();
-    slot = new DrillWindow(operation, setup->settings(), m_services.random);
+    m_settings = settings;
+    slot = new DrillWindow(operation, m_settings, m_services.random);
     connect(slot, &DrillWindow::reportRequested, this,
-            [this, drill = slot.data()](const QString& time) { printReport(drill, time); });
+            [this, drill = slot.data()](const DrillState& state, const QString& time,
+                                        const QString& subject) {
+                m_report.print(drill, m_settings, state, time, subject);
+            });
     connect(slot, &DrillWindow::closed, this, [this] {
         if (m_setup) {
             m_setup->show();
@@ -88,14 +89,4 @@ void Program::showAbout()
 AboutWindow* Program::aboutWindow() const
 {
     return m_about;
-}
-
-void Program::printReport(DrillWindow* drill, const QString& time)
-{
-    // A copy: File > Exit in the drill window closes the setup window too, and may do so while
-    // the report's boxes are open.
-    const ExerciseSettings settings = setupWindow()->settings();
-    m_report.print(
-        drill, settings, drill->state(), time,
-        QCoreApplication::translate(drillDesignContext, drillDesign(drill->operation()).subject));
 }

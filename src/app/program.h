@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "model/exercisesettings.h"
 #include "model/operation.h"
 #include "report/reportservice.h"
 
@@ -31,8 +32,9 @@ struct PlatformServices
     Calendar& calendar;
 };
 
-// The program-wide window instances. Each window is created the first time it is used;
-// a closed window is gone, and the next use creates it afresh.
+// The program-wide window instances. start() creates the setup window; a drill window or the
+// About window is created the first time it is used. A closed window is gone, and the next
+// use creates it afresh.
 class Program : public QObject
 {
     Q_OBJECT
@@ -44,21 +46,26 @@ public:
     // Creates and shows the setup window.
     void start();
 
-    SetupWindow* setupWindow();
+    // None before start(), or once the setup window has closed.
+    SetupWindow* setupWindow() const;
     // The open drill window of `operation`, if there is one.
     DrillWindow* drillWindow(Operation operation) const;
     AboutWindow* aboutWindow() const;
 
-    void openDrill(Operation operation);
+    // The exercise the drill windows run, as Begin last handed it over.
+    const ExerciseSettings& settings() const { return m_settings; }
+
+    void openDrill(Operation operation, const ExerciseSettings& settings);
     void showAbout();
     // A report is on its way to the printer, or its answer is being told.
     bool printing() const { return m_report.printing(); }
 
 private:
-    void printReport(DrillWindow* drill, const QString& time);
-
     PlatformServices m_services;
     ReportService m_report;
+    // The program's own, not the setup window's: File > Exit in a drill window closes the
+    // setup window, and may do so while the report's boxes are open.
+    ExerciseSettings m_settings;
     QPointer<SetupWindow> m_setup;
     std::array<QPointer<DrillWindow>, 4> m_drills;
     QPointer<AboutWindow> m_about;

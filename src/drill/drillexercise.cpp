@@ -64,11 +64,6 @@ void countJudgement(DrillState& state, const Judgement& judgement)
     --state.Remaining;
 }
 
-bool runFinished(const DrillState& state, std::int32_t numberOfProblems)
-{
-    return state.Totaltried == numberOfProblems;
-}
-
 std::string congratulation(const std::string& username, const DrillState& state,
                            const Wording& wording)
 {
@@ -93,7 +88,7 @@ std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfPro
         state.Minutes = 0;
         ++state.Hours;
     }
-    if (state.Totaltried == numberOfProblems)
+    if (runFinished(state, numberOfProblems))
         return std::nullopt;
     return clockText(state, wording);
 }

@@ -38,14 +38,10 @@ Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings, 
 // Counts a right or wrong judgement; a text that was not numeric changes nothing.
 void countJudgement(DrillState& state, const Judgement& judgement);
 
-// A run is finished when as many problems have been attempted as the exercise holds.
-bool runFinished(const DrillState& state, std::int32_t numberOfProblems);
-
 std::string congratulation(const std::string& username, const DrillState& state,
                            const Wording& wording = {});
 
-// One second of the clock; returns the label's new text, or nothing while the attempted
-// count equals the number of problems.
+// One second of the clock; returns the label's new text, or nothing once the run is finished.
 std::optional<std::string> tickClock(DrillState& state, std::int32_t numberOfProblems,
                                      const Wording& wording = {});
 

@@ -264,8 +264,9 @@ void DrillWindow::buildMenus()
     });
     mnuReport = addMenuItem(this, "mnuPrint", tr("&Print"), "mnuReport",
                             designText(m_design.reportCaption), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(mnuReport, &QAction::triggered, this,
-            [this] { emit reportRequested(lblTime->text()); });
+    connect(mnuReport, &QAction::triggered, this, [this] {
+        emit reportRequested(m_state, lblTime->text(), designText(m_design.subject));
+    });
     mnuAbout = addMenuItem(this, "mnuHelp", tr("&Help"), "mnuAbout", tr("&About"),
                            QKeySequence(Qt::Key_F1));
     connect(mnuAbout, &QAction::triggered, this, &DrillWindow::aboutRequested);

@@ -47,8 +47,9 @@ signals:
     // File, Exit: after this window has closed, the setup window closes too.
     void exitRequested();
     void aboutRequested();
-    // Print, Results Report: the program prints this window's run, whose clock reads `time`.
-    void reportRequested(const QString& time);
+    // Print, Results Report: the program prints this window's run, whose clock reads `time`,
+    // under the heading `subject`.
+    void reportRequested(const DrillState& state, const QString& time, const QString& subject);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -17,3 +17,10 @@ struct DrillState
     std::int32_t Hours = 0;
     std::int32_t Attempts = 0;
 };
+
+// A run is finished when as many problems have been attempted as the exercise holds; the
+// clock stops then, and the report may be printed.
+inline bool runFinished(const DrillState& state, std::int32_t numberOfProblems)
+{
+    return state.Totaltried == numberOfProblems;
+}

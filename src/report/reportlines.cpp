@@ -16,11 +16,6 @@ PrintItem text(std::string value)
 
 } // namespace
 
-bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems)
-{
-    return state.Totaltried == numberOfProblems;
-}
-
 PrintItem numberItem(long long value, const Wording& wording)
 {
     const std::string sign = value < 0 ? "-" : " ";

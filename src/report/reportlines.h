@@ -9,7 +9,6 @@
 #include "model/printitem.h"
 #include "model/wording.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,6 @@ struct ReportInputs
     // The language of the report's labels.
     Wording wording;
 };
-
-// A report is printed only for a finished run.
-bool reportAvailable(const DrillState& state, std::int32_t numberOfProblems);
 
 // The context of the report's texts in the translators' catalogues.
 inline constexpr const char* reportLinesContext = "ReportLines";

@@ -50,7 +50,7 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
     // One print at a time: a request while one is under way would print the page again.
     if (m_printing)
         return;
-    if (!reportAvailable(state, settings.Numberofproblems)) {
+    if (!runFinished(state, settings.Numberofproblems)) {
         m_messages.inform(owner, QCoreApplication::translate(reportLinesContext, reportRefusal));
         return;
     }

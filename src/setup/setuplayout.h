@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "model/operation.h"
 #include "widgets/placement.h"
 
 // Where the setup window's controls stand, in twips: moving one is one edit here. Controls
@@ -29,6 +30,22 @@ inline constexpr Placement optmultiply{
     .name = "optmultiply", .box = {.left = 3120, .top = 240, .width = 1815, .height = 255}};
 inline constexpr Placement optdivide{
     .name = "optdivide", .box = {.left = 4920, .top = 240, .width = 1215, .height = 255}};
+
+// The option of frmchoice that chooses `operation`.
+constexpr const Placement& optionFor(Operation operation)
+{
+    switch (operation) {
+    case Operation::Addition:
+        return optAdd;
+    case Operation::Subtraction:
+        return optsub;
+    case Operation::Multiplication:
+        return optmultiply;
+    case Operation::Division:
+        return optdivide;
+    }
+    return optAdd;
+}
 
 inline constexpr Placement lblnumberofproblems{
     .name = "lblnumberofproblems", .box = {.left = 480, .top = 2160, .width = 2775, .height = 375}};

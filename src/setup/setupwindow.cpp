@@ -29,10 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <array>
 #include <optional>
 #include <string>
-#include <utility>
 #include <variant>
 
 namespace {
@@ -144,16 +142,10 @@ void SetupWindow::buildControls()
     txtsecondlower->setAccessibleName(tr("Bottom Number, Lowest Value"));
     txtsecondupper->setAccessibleName(tr("Bottom Number, Highest Value"));
 
-    const std::array<std::pair<QRadioButton*, Operation>, 4> options{{
-        {optAdd, Operation::Addition},
-        {optsub, Operation::Subtraction},
-        {optmultiply, Operation::Multiplication},
-        {optdivide, Operation::Division},
-    }};
-    for (const auto& [option, operation] : options) {
+    for (const Operation operation : allOperations) {
         // Toggled, not clicked: the keyboard and the accessibility actions select an option
         // without a click, and the frames must follow every way.
-        connect(option, &QRadioButton::toggled, this, [this, operation = operation](bool on) {
+        connect(option(operation), &QRadioButton::toggled, this, [this, operation](bool on) {
             if (on)
                 arrangeFrames(operation);
         });
@@ -200,15 +192,19 @@ SetupEntries SetupWindow::entries() const
                          txtsecondlower->text().toStdString(),
                          txtsecondupper->text().toStdString(),
                          std::nullopt};
-    if (optAdd->isChecked())
-        entries.operation = Operation::Addition;
-    else if (optsub->isChecked())
-        entries.operation = Operation::Subtraction;
-    else if (optmultiply->isChecked())
-        entries.operation = Operation::Multiplication;
-    else if (optdivide->isChecked())
-        entries.operation = Operation::Division;
+    for (const Operation operation : allOperations) {
+        if (option(operation)->isChecked()) {
+            entries.operation = operation;
+            break;
+        }
+    }
     return entries;
+}
+
+QRadioButton* SetupWindow::option(Operation operation) const
+{
+    return frmchoice->findChild<QRadioButton*>(
+        QLatin1String(setupLayout::optionFor(operation).name));
 }
 
 QLineEdit* SetupWindow::box(EntryBox entry) const
@@ -257,7 +253,7 @@ void SetupWindow::begin()
             box(*refusal->focus)->setFocus();
         return;
     }
-    emit drillRequested(std::get<Operation>(outcome));
+    emit drillRequested(std::get<Operation>(outcome), m_settings);
     hide();
 }
 

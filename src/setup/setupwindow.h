@@ -28,15 +28,14 @@ public:
     SetupWindow(MessageBoxes& messages, RandomSource& random, ColorDialog& colors,
                 QWidget* parent = nullptr);
 
-    ExerciseSettings& settings() { return m_settings; }
     const ExerciseSettings& settings() const { return m_settings; }
 
     // Sets the window's colours and the thirteen controls that follow them.
     void applyScheme(const ColorScheme& scheme);
 
 signals:
-    // Begin has stored an exercise; the drill window of `operation` is to open.
-    void drillRequested(Operation operation);
+    // Begin has stored an exercise; the drill window of `operation` is to open on it.
+    void drillRequested(Operation operation, const ExerciseSettings& settings);
     void aboutRequested();
 
 protected:
@@ -55,6 +54,7 @@ private:
     void changeColor();
     SetupEntries entries() const;
     QLineEdit* box(EntryBox entry) const;
+    QRadioButton* option(Operation operation) const;
 
     MessageBoxes& m_messages;
     ColorDialog& m_colors;

@@ -68,7 +68,7 @@ DrillWindow* tst_Storms::openDrill(Operation operation, int problems)
 void tst_Storms::verifyCounts(DrillWindow* drill) const
 {
     const DrillState& state = drill->state();
-    const int problems = program->setupWindow()->settings().Numberofproblems;
+    const int problems = program->settings().Numberofproblems;
     QCOMPARE(state.Totalright + state.Totalwrong, state.Totaltried);
     QCOMPARE(state.Remaining, problems - state.Totaltried);
     QCOMPARE(control<QLabel>(drill, "lblremaining")->text(), QString::number(state.Remaining));
@@ -89,7 +89,7 @@ void tst_Storms::tenThousandEntersWithRandomTexts()
     for (const Operation operation : allOperations) {
         DrillWindow* drill = openDrill(operation, 40);
         QVERIFY(drill);
-        const ExerciseSettings& settings = program->setupWindow()->settings();
+        const ExerciseSettings& settings = program->settings();
         for (int i = 0; i < 2500; ++i) {
             const int kind = std::uniform_int_distribution<int>(0, 9)(pick);
             QString typed;
@@ -114,7 +114,7 @@ void tst_Storms::playAgainInEveryState()
     DrillWindow* drill = openDrill(Operation::Subtraction, 2);
     QVERIFY(drill);
     auto* again = control<QPushButton>(drill, "cmdagain");
-    const ExerciseSettings& settings = program->setupWindow()->settings();
+    const ExerciseSettings& settings = program->settings();
     auto playAgain = [&](int expectedAttempts) {
         QTest::mouseClick(again, Qt::LeftButton);
         QCOMPARE(drill->state().Attempts, expectedAttempts);
@@ -144,7 +144,7 @@ void tst_Storms::menuAndBeginAgainInALoop()
         QVERIFY(drill);
         QCOMPARE(drill->state().Attempts, 1);
         QVERIFY(!program->setupWindow()->isVisible());
-        press(drill, QString::number(program->setupWindow()->settings().Answer));
+        press(drill, QString::number(program->settings().Answer));
         QTest::mouseClick(control<QPushButton>(drill, "cmdmenu"), Qt::LeftButton);
         QTRY_VERIFY(!drill);
         QVERIFY(program->setupWindow()->isVisible());
@@ -162,7 +162,7 @@ void tst_Storms::aboutOpenedAndClosedWhileAnswering()
         about->trigger();
         QPointer<AboutWindow> window = program->aboutWindow();
         QVERIFY(window);
-        press(drill, QString::number(program->setupWindow()->settings().Answer));
+        press(drill, QString::number(program->settings().Answer));
         if (i % 2)
             about->trigger(); // a second F1 brings the same window forward
         QCOMPARE(program->aboutWindow(), window.data());

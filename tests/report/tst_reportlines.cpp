@@ -187,10 +187,10 @@ void tst_ReportLines::availableOnlyWhenFinished()
 {
     DrillState state;
     state.Totaltried = 2;
-    QVERIFY(!reportAvailable(state, 3));
-    QVERIFY(reportAvailable(state, 2));
+    QVERIFY(!runFinished(state, 3));
+    QVERIFY(runFinished(state, 2));
     state.Totaltried = 0;
-    QVERIFY(reportAvailable(state, 0));
+    QVERIFY(runFinished(state, 0));
 }
 
 QTEST_APPLESS_MAIN(tst_ReportLines)

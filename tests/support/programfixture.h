@@ -7,6 +7,7 @@
 #include "drill/drillwindow.h"
 #include "fakes.h"
 #include "lookup.h"
+#include "setup/setuplayout.h"
 #include "setup/setupwindow.h"
 
 #include <QLineEdit>
@@ -25,12 +26,6 @@ struct TypedExercise
     QString secondLower = QStringLiteral("1");
     QString secondUpper = QStringLiteral("10");
 };
-
-inline const char* optionFor(Operation operation)
-{
-    constexpr const char* options[] = {"optAdd", "optsub", "optmultiply", "optdivide"};
-    return options[static_cast<int>(operation)];
-}
 
 // The real message boxes, colour dialog and save dialog, for tests that drive them.
 struct RealDialogs
@@ -71,8 +66,9 @@ public:
     void fill(const TypedExercise& typed)
     {
         SetupWindow* window = setup();
-        QTest::mouseClick(control<QRadioButton>(window, optionFor(typed.operation)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            control<QRadioButton>(window, setupLayout::optionFor(typed.operation).name),
+            Qt::LeftButton);
         const std::pair<const char*, QString> boxes[] = {{"txtname", typed.name},
                                                          {"txtnumberofproblems", typed.problems},
                                                          {"txtfirstlower", typed.firstLower},

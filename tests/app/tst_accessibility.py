@@ -69,6 +69,18 @@ def toggle(node):
     press(node)
 
 
+def released(node):
+    """Waits until the button NODE is up again after press() or try_actions(). Qt's press
+    action holds the button down and clicks it 100 ms later, in the one event handler that
+    lets it go; the action returns once the button is down. So a fresh read that finds it up
+    is answered after the click has been handled, and so is every read after it. The cache is
+    cleared first: a cached state could be the one from before the press."""
+    def up():
+        node.clear_cache()
+        return True if not node.getState().contains(pyatspi.STATE_PRESSED) else None
+    wait_for("'%s' let go" % node.name, up, 5)
+
+
 def try_actions(node):
     """Runs every press, click or toggle action the control offers; a disabled one offers none."""
     action = node.queryAction()
@@ -184,8 +196,9 @@ def main():
 
         # The finished run takes no answer, typed or checked.
         type_into(drill, "Answer", "7")
-        press(find(drill, "Check the answer", pyatspi.ROLE_PUSH_BUTTON))
-        time.sleep(0.5)
+        check = find(drill, "Check the answer", pyatspi.ROLE_PUSH_BUTTON)
+        press(check)
+        released(check)
         expect("answer box after the finish", text_of(drill, "Answer"), "")
         expect("attempted after the finish", read(drill, "Attempted"), "2")
         expect("remaining after the finish", read(drill, "Remaining"), "0")
@@ -194,8 +207,9 @@ def main():
         type_into(setup, "Enter Name:", "bob")
         type_into(setup, "Top Number, Highest Value", "90")
         try_actions(find(setup, "Subtraction", pyatspi.ROLE_RADIO_BUTTON))
-        try_actions(find(setup, "Begin", pyatspi.ROLE_PUSH_BUTTON))
-        time.sleep(0.5)
+        begin = find(setup, "Begin", pyatspi.ROLE_PUSH_BUTTON)
+        try_actions(begin)
+        released(begin)
         expect("hidden name", text_of(setup, "Enter Name:"), "ann")
         expect("hidden highest value", text_of(setup, "Top Number, Highest Value"), "9")
         expect("hidden choice",

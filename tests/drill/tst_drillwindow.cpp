@@ -81,6 +81,8 @@ void tst_DrillWindow::init()
     settings.Username = "ANN";
     settings.yesorno = Reply::Yes;
     settings.Scheme = schemeFor(schemePalette[4]);
+    // A script is one test's own: a later test would otherwise draw from its spent end.
+    scripted.reset();
     random = std::make_unique<SeededRandom>();
 }
 

@@ -25,22 +25,67 @@ const BeginRules rules{NumericText("."), [](const std::string& name) {
                            return upper;
                        }};
 
-constexpr int noOperation = -1;
-constexpr int focusStays = -1;
-constexpr int opened = -2;
-
-SetupEntries entries(const char* name, int operation, const char* problems, const char* firstLower,
-                     const char* firstUpper, const char* secondLower, const char* secondUpper)
+// A refusal as the learner meets it: the message shown, and the box the focus goes to (none
+// leaves it where it was).
+struct Refused
 {
-    SetupEntries result{name, problems, firstLower, firstUpper, secondLower, secondUpper, {}};
-    if (operation != noOperation)
-        result.operation = static_cast<Operation>(operation);
-    return result;
+    QString message;
+    std::optional<EntryBox> focus;
+
+    friend bool operator==(const Refused&, const Refused&) = default;
+};
+
+// What Begin does with a row's entries: refuses them, or opens the drill window of an
+// operation.
+using Expected = std::variant<Refused, Operation>;
+
+constexpr std::optional<EntryBox> focusStays;
+constexpr std::optional<Operation> noOperation;
+
+Expected refused(const char* message, std::optional<EntryBox> focus)
+{
+    return Refused{QString::fromUtf8(message), focus};
+}
+
+Expected opens(Operation operation)
+{
+    return operation;
+}
+
+SetupEntries entries(const char* name, std::optional<Operation> operation, const char* problems,
+                     const char* firstLower, const char* firstUpper, const char* secondLower,
+                     const char* secondUpper)
+{
+    return {name, problems, firstLower, firstUpper, secondLower, secondUpper, operation};
 }
 
 } // namespace
 
+// A failed comparison of focus names the box. Outside the unnamed namespace, where QTest
+// finds it by the argument's type.
+static char* toString(const std::optional<EntryBox>& focus)
+{
+    if (!focus)
+        return qstrdup("focus stays");
+    switch (*focus) {
+    case EntryBox::Name:
+        return qstrdup("Name");
+    case EntryBox::NumberOfProblems:
+        return qstrdup("NumberOfProblems");
+    case EntryBox::FirstLower:
+        return qstrdup("FirstLower");
+    case EntryBox::FirstUpper:
+        return qstrdup("FirstUpper");
+    case EntryBox::SecondLower:
+        return qstrdup("SecondLower");
+    case EntryBox::SecondUpper:
+        return qstrdup("SecondUpper");
+    }
+    return qstrdup("?");
+}
+
 Q_DECLARE_METATYPE(SetupEntries)
+Q_DECLARE_METATYPE(Expected)
 
 class tst_BeginCheck : public QObject
 {
@@ -60,124 +105,131 @@ void tst_BeginCheck::checkOrder_data()
 {
     QTest::addColumn<SetupEntries>("typed");
     QTest::addColumn<Reply>("reply");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("focus"); // an EntryBox, focusStays, or opened
+    QTest::addColumn<Expected>("expected");
     QTest::addColumn<bool>("asked");
 
-    const int add = int(Operation::Addition);
-    const int sub = int(Operation::Subtraction);
-    const int mul = int(Operation::Multiplication);
-    const int div = int(Operation::Division);
-    const int name = int(EntryBox::Name);
-    const int problems = int(EntryBox::NumberOfProblems);
-    const int firstLower = int(EntryBox::FirstLower);
-    const int firstUpper = int(EntryBox::FirstUpper);
-    const int secondLower = int(EntryBox::SecondLower);
-    const int secondUpper = int(EntryBox::SecondUpper);
+    const auto add = Operation::Addition;
+    const auto sub = Operation::Subtraction;
+    const auto mul = Operation::Multiplication;
+    const auto div = Operation::Division;
+    const auto name = EntryBox::Name;
+    const auto problems = EntryBox::NumberOfProblems;
+    const auto firstLower = EntryBox::FirstLower;
+    const auto firstUpper = EntryBox::FirstUpper;
+    const auto secondLower = EntryBox::SecondLower;
+    const auto secondUpper = EntryBox::SecondUpper;
 
     QTest::addRow("all empty, no operation: the name first")
-        << entries("", noOperation, "", "", "", "", "") << Reply::Yes << "Please Enter Name" << name
-        << false;
+        << entries("", noOperation, "", "", "", "", "") << Reply::Yes
+        << refused("Please Enter Name", name) << false;
     QTest::addRow("name without operation, focus stays")
         << entries("ann", noOperation, "x", "", "", "", "") << Reply::Yes
-        << "Please Choose Addition, Subtraction, Multiplication, or Division" << focusStays
+        << refused("Please Choose Addition, Subtraction, Multiplication, or Division", focusStays)
         << false;
     QTest::addRow("number of problems empty")
         << entries("ann", add, "", "1", "10", "1", "10") << Reply::Yes
-        << "Please Enter the Number of Problems" << problems << false;
+        << refused("Please Enter the Number of Problems", problems) << false;
     QTest::addRow("emptiness before numeric: lowest top value empty, count not numeric")
         << entries("ann", add, "abc", "", "10", "1", "10") << Reply::Yes
-        << "Please enter the LOWEST VALUE of the TOP NUMBER." << firstLower << false;
+        << refused("Please enter the LOWEST VALUE of the TOP NUMBER.", firstLower) << false;
     QTest::addRow("highest top value empty")
         << entries("ann", mul, "5", "1", "", "1", "10") << Reply::Yes
-        << "Please enter the HIGHEST VALUE of the TOP NUMBER." << firstUpper << false;
+        << refused("Please enter the HIGHEST VALUE of the TOP NUMBER.", firstUpper) << false;
     QTest::addRow("lowest bottom value empty")
         << entries("ann", add, "5", "1", "10", "", "10") << Reply::Yes
-        << "Please enter the LOWEST VALUE of the BOTTOM NUMBER." << secondLower << false;
+        << refused("Please enter the LOWEST VALUE of the BOTTOM NUMBER.", secondLower) << false;
     QTest::addRow("highest bottom value empty")
         << entries("ann", add, "5", "1", "10", "1", "") << Reply::Yes
-        << "Please enter the HIGHEST VALUE of the BOTTOM NUMBER." << secondUpper << false;
+        << refused("Please enter the HIGHEST VALUE of the BOTTOM NUMBER.", secondUpper) << false;
     QTest::addRow("count of one blank is not empty but not numeric")
         << entries("ann", add, " ", "1", "10", "1", "10") << Reply::Yes
-        << "The number of problems must be a number." << problems << false;
+        << refused("The number of problems must be a number.", problems) << false;
     QTest::addRow("lowest top value not numeric")
         << entries("ann", add, "5", "one", "10", "1", "10") << Reply::Yes
-        << "The LOWEST VALUE of the TOP NUMBER must be a number." << firstLower << false;
+        << refused("The LOWEST VALUE of the TOP NUMBER must be a number.", firstLower) << false;
     QTest::addRow("highest top value not numeric")
         << entries("ann", add, "5", "1", "1O", "1", "10") << Reply::Yes
-        << "The HIGHEST VALUE of the TOP NUMBER must be a number." << firstUpper << false;
+        << refused("The HIGHEST VALUE of the TOP NUMBER must be a number.", firstUpper) << false;
     QTest::addRow("lowest bottom value not numeric")
         << entries("ann", add, "5", "1", "10", "1,0", "10") << Reply::Yes
-        << "The LOWEST VALUE of the BOTTOM NUMBER must be a number." << secondLower << false;
+        << refused("The LOWEST VALUE of the BOTTOM NUMBER must be a number.", secondLower) << false;
     QTest::addRow("highest bottom value not numeric")
         << entries("ann", add, "5", "1", "10", "1", "ten") << Reply::Yes
-        << "The HIGHEST VALUE of the BOTTOM NUMBER must be a number." << secondUpper << false;
+        << refused("The HIGHEST VALUE of the BOTTOM NUMBER must be a number.", secondUpper)
+        << false;
     QTest::addRow("lowest top value beyond 16 bits")
         << entries("ann", add, "5", "-40000", "10", "1", "10") << Reply::Yes
-        << "The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767." << firstLower
+        << refused("The LOWEST VALUE of the TOP NUMBER must be between -32768 and 32767.",
+                   firstLower)
         << false;
     QTest::addRow("highest bottom value rounds past 32767")
         << entries("ann", add, "5", "1", "10", "1", "32767.5") << Reply::Yes
-        << "The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767." << secondUpper
+        << refused("The HIGHEST VALUE of the BOTTOM NUMBER must be between -32768 and 32767.",
+                   secondUpper)
         << false;
     QTest::addRow("ranges checked before the count")
         << entries("ann", add, "1e9", "1", "1e9", "1", "10") << Reply::Yes
-        << "The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767." << firstUpper
+        << refused("The HIGHEST VALUE of the TOP NUMBER must be between -32768 and 32767.",
+                   firstUpper)
         << false;
     QTest::addRow("count with an exponent beyond 16 bits")
         << entries("ann", add, "9e99", "1", "10", "1", "10") << Reply::Yes
-        << "The number of problems must be between -32767 and 32767." << problems << false;
+        << refused("The number of problems must be between -32767 and 32767.", problems) << false;
     QTest::addRow("count of -32768 has no absolute value")
         << entries("ann", add, "-32768", "1", "10", "1", "10") << Reply::Yes
-        << "The number of problems must be between -32767 and 32767." << problems << false;
+        << refused("The number of problems must be between -32767 and 32767.", problems) << false;
     QTest::addRow("top range 5 to 3")
         << entries("ann", add, "5", "5", "3", "1", "10") << Reply::Yes
-        << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
-           "TOP NUMBER."
-        << firstLower << false;
+        << refused("Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE "
+                   "for the TOP NUMBER.",
+                   firstLower)
+        << false;
     QTest::addRow("top range 7 to 7 accepted")
-        << entries("ann", add, "5", "7", "7", "1", "10") << Reply::Yes << "" << opened << false;
+        << entries("ann", add, "5", "7", "7", "1", "10") << Reply::Yes << opens(add) << false;
     QTest::addRow("bottom range 9 to 2")
         << entries("ann", mul, "5", "1", "10", "9", "2") << Reply::Yes
-        << "Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST VALUE for "
-           "the BOTTOM NUMBER."
-        << secondLower << false;
+        << refused("Your LOWEST VALUE for the BOTTOM NUMBER cannot be higher than your HIGHEST "
+                   "VALUE for the BOTTOM NUMBER.",
+                   secondLower)
+        << false;
     QTest::addRow("ranges compared after rounding: 2.5 to 2.4")
-        << entries("ann", add, "5", "2.5", "2.4", "1", "10") << Reply::Yes << "" << opened << false;
+        << entries("ann", add, "5", "2.5", "2.4", "1", "10") << Reply::Yes << opens(add) << false;
     QTest::addRow("subtraction, bottom above top, No refuses, focus stays")
         << entries("ann", sub, "5", "1", "5", "6", "9") << Reply::No
-        << "Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the "
-           "HIGHEST VALUE of the TOP NUMBER."
-        << focusStays << true;
+        << refused("Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher "
+                   "than the HIGHEST VALUE of the TOP NUMBER.",
+                   focusStays)
+        << true;
     QTest::addRow("subtraction, bottom above top, Yes opens")
-        << entries("ann", sub, "5", "1", "5", "6", "9") << Reply::Yes << "" << opened << true;
+        << entries("ann", sub, "5", "1", "5", "6", "9") << Reply::Yes << opens(sub) << true;
     QTest::addRow("subtraction, No with equal bounds opens")
-        << entries("ann", sub, "5", "5", "5", "5", "9") << Reply::No << "" << opened << true;
+        << entries("ann", sub, "5", "5", "5", "5", "9") << Reply::No << opens(sub) << true;
     QTest::addRow("subtraction asked only after every other check")
         << entries("ann", sub, "5", "5", "3", "1", "9") << Reply::No
-        << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
-           "TOP NUMBER."
-        << firstLower << false;
+        << refused("Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE "
+                   "for the TOP NUMBER.",
+                   firstLower)
+        << false;
     QTest::addRow("division with 9 refused")
         << entries("ann", div, "5", "1", "9", "1", "9") << Reply::Yes
-        << "Highest Value must be 10 or higher" << firstUpper << false;
+        << refused("Highest Value must be 10 or higher", firstUpper) << false;
     QTest::addRow("division with 10 opens")
-        << entries("ann", div, "5", "1", "10", "1", "10") << Reply::Yes << "" << opened << false;
+        << entries("ann", div, "5", "1", "10", "1", "10") << Reply::Yes << opens(div) << false;
     QTest::addRow("division with a highest value below 1: the visible box")
         << entries("ann", div, "5", "1", "0", "1", "0") << Reply::Yes
-        << "Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the "
-           "TOP NUMBER."
-        << firstUpper << false;
+        << refused("Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE "
+                   "for the TOP NUMBER.",
+                   firstUpper)
+        << false;
     QTest::addRow("name of one blank, zero problems, negative count")
-        << entries(" ", add, "-12", "-5", "5", "0", "0") << Reply::Yes << "" << opened << false;
+        << entries(" ", add, "-12", "-5", "5", "0", "0") << Reply::Yes << opens(add) << false;
 }
 
 void tst_BeginCheck::checkOrder()
 {
     QFETCH(SetupEntries, typed);
     QFETCH(Reply, reply);
-    QFETCH(QString, message);
-    QFETCH(int, focus);
+    QFETCH(Expected, expected);
     QFETCH(bool, asked);
 
     ExerciseSettings settings;
@@ -189,22 +241,22 @@ void tst_BeginCheck::checkOrder()
 
     QCOMPARE(wasAsked, asked);
     const auto* refusal = std::get_if<Refusal>(&outcome);
-    if (focus == opened) {
+    if (const auto* operation = std::get_if<Operation>(&expected)) {
         QVERIFY2(!refusal, refusal ? refusal->message.c_str() : "");
-        QCOMPARE(std::get<Operation>(outcome), *typed.operation);
+        QCOMPARE(std::get<Operation>(outcome), *operation);
         return;
     }
+    const Refused& wanted = std::get<Refused>(expected);
     QVERIFY(refusal);
-    QCOMPARE(QString::fromStdString(refusalText(*refusal, Wording())), message);
-    const int actualFocus = refusal->focus ? int(*refusal->focus) : focusStays;
-    QCOMPARE(actualFocus, focus);
+    QCOMPARE(QString::fromStdString(refusalText(*refusal, Wording())), wanted.message);
+    QCOMPARE(refusal->focus, wanted.focus);
 }
 
 void tst_BeginCheck::storesTheEntries()
 {
     ExerciseSettings settings;
     const auto outcome =
-        beginOutcome(entries("ann", int(Operation::Addition), "-12", "2.5", "3.5", "-7", "1e1"),
+        beginOutcome(entries("ann", Operation::Addition, "-12", "2.5", "3.5", "-7", "1e1"),
                      settings, rules, [] { return Reply::Yes; });
     QVERIFY(std::holds_alternative<Operation>(outcome));
     QCOMPARE(settings.Firstlower, std::int16_t(2));
@@ -215,15 +267,14 @@ void tst_BeginCheck::storesTheEntries()
     QCOMPARE(settings.Numberofproblems, std::int16_t(12));
     QVERIFY(!settings.yesorno);
 
-    beginOutcome(entries(" ", int(Operation::Addition), "0", "1", "1", "1", "1"), settings, rules,
+    beginOutcome(entries(" ", Operation::Addition, "0", "1", "1", "1", "1"), settings, rules,
                  [] { return Reply::Yes; });
     QCOMPARE(settings.Username, std::string(" "));
     QCOMPARE(settings.Numberofproblems, std::int16_t(0));
 
     // A refusal after the conversion step leaves the new values stored.
-    const auto refused =
-        beginOutcome(entries("bo", int(Operation::Addition), "3", "9", "4", "1", "2"), settings,
-                     rules, [] { return Reply::Yes; });
+    const auto refused = beginOutcome(entries("bo", Operation::Addition, "3", "9", "4", "1", "2"),
+                                      settings, rules, [] { return Reply::Yes; });
     QVERIFY(std::holds_alternative<Refusal>(refused));
     QCOMPARE(settings.Firstlower, std::int16_t(9));
     QCOMPARE(settings.Username, std::string("BO"));
@@ -233,13 +284,13 @@ void tst_BeginCheck::subtractionQuestionAskedEachTimeAndKept()
 {
     ExerciseSettings settings;
     int asked = 0;
-    const auto subtraction = entries("ann", int(Operation::Subtraction), "3", "1", "9", "1", "9");
+    const auto subtraction = entries("ann", Operation::Subtraction, "3", "1", "9", "1", "9");
     beginOutcome(subtraction, settings, rules, [&] { return ++asked, Reply::Yes; });
     beginOutcome(subtraction, settings, rules, [&] { return ++asked, Reply::No; });
     QCOMPARE(asked, 2);
     QCOMPARE(settings.yesorno, std::optional<Reply>(Reply::No));
 
-    beginOutcome(entries("ann", int(Operation::Addition), "3", "1", "9", "1", "9"), settings, rules,
+    beginOutcome(entries("ann", Operation::Addition, "3", "1", "9", "1", "9"), settings, rules,
                  [&] { return ++asked, Reply::Yes; });
     QCOMPARE(asked, 2);
     QCOMPARE(settings.yesorno, std::optional<Reply>(Reply::No));
@@ -248,11 +299,11 @@ void tst_BeginCheck::subtractionQuestionAskedEachTimeAndKept()
 void tst_BeginCheck::divisionCopiesTheTopRange()
 {
     const auto division =
-        withDivisionCopy(entries("a", int(Operation::Division), "", "1", "20", "", "x"));
+        withDivisionCopy(entries("a", Operation::Division, "", "1", "20", "", "x"));
     QCOMPARE(division.secondLower, std::string("1"));
     QCOMPARE(division.secondUpper, std::string("20"));
     const auto addition =
-        withDivisionCopy(entries("a", int(Operation::Addition), "", "1", "20", "", "x"));
+        withDivisionCopy(entries("a", Operation::Addition, "", "1", "20", "", "x"));
     QCOMPARE(addition.secondLower, std::string(""));
     QCOMPARE(addition.secondUpper, std::string("x"));
 }

@@ -3,8 +3,9 @@
 
 #include "widgets/pictures.h"
 
-#include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QTest>
 
 // The pictures compiled into the program are the ones the windows are laid out for.
@@ -22,42 +23,27 @@ void tst_Pictures::faces_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("colours");
-    QTest::addColumn<int>("frames");
-    QTest::addColumn<int>("delay");
-    QTest::addColumn<int>("loops");
-    // Qt reports a loop count of 0 from the file as -1: for ever.
-    QTest::addRow("smile") << ":/pictures/smile.gif" << QSize(48, 48) << 16 << 6 << 100 << -1;
-    QTest::addRow("sad") << ":/pictures/sad.gif" << QSize(50, 46) << 128 << 18 << 50 << 1000;
+    QTest::addRow("smile") << ":/pictures/smile.gif" << QSize(48, 48);
+    QTest::addRow("sad") << ":/pictures/sad.gif" << QSize(50, 46);
 }
 
+// The drill window shows each face still, at the picture's own size, on its background:
+// the first frame, transparent around the face.
 void tst_Pictures::faces()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QFETCH(int, colours);
-    QFETCH(int, frames);
-    QFETCH(int, delay);
-    QFETCH(int, loops);
 
     QImageReader reader(path);
     QCOMPARE(reader.size(), size);
-    QCOMPARE(reader.imageCount(), frames);
-    QCOMPARE(reader.loopCount(), loops);
     const QImage first = reader.read();
-    QVERIFY(!first.isNull());
-    QVERIFY(first.hasAlphaChannel());
-    // Qt decodes to full colour; the palette's size is in the file's logical screen header.
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(13);
-    QCOMPARE(header.left(6), QByteArray("GIF89a"));
-    const auto flags = static_cast<unsigned char>(header.at(10));
-    QVERIFY(flags & 0x80);
-    QCOMPARE(2 << (flags & 0x07), colours);
-    QCOMPARE(reader.nextImageDelay(), delay);
-    // Shown still, as the first frame.
-    QCOMPARE(path.endsWith("smile.gif") ? smileFace().size() : sadFace().size(), size);
+    QVERIFY2(!first.isNull(), qPrintable(reader.errorString()));
+
+    const QPixmap face = path.endsWith("smile.gif") ? smileFace() : sadFace();
+    QCOMPARE(face.size(), size);
+    QVERIFY(face.hasAlphaChannel());
+    QCOMPARE(face.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             first.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void tst_Pictures::icon()

@@ -6,16 +6,9 @@
 #include <string>
 #include <vector>
 
-// One piece of a printed line, already formatted for its kind.
+// One piece of a printed line, as it is printed: a number already has its sign and spaces.
 struct PrintItem
 {
-    enum class Kind
-    {
-        Text,
-        Number,
-        Date
-    };
-    Kind kind = Kind::Text;
     std::string text;
 
     friend bool operator==(const PrintItem&, const PrintItem&) = default;

@@ -11,7 +11,7 @@ constexpr const char* context = reportLinesContext;
 
 PrintItem text(std::string value)
 {
-    return {PrintItem::Kind::Text, std::move(value)};
+    return {std::move(value)};
 }
 
 } // namespace
@@ -20,7 +20,7 @@ PrintItem numberItem(long long value, const Wording& wording)
 {
     const std::string sign = value < 0 ? "-" : " ";
     const long long magnitude = value < 0 ? -value : value;
-    return {PrintItem::Kind::Number, sign + wording.number(magnitude) + " "};
+    return {sign + wording.number(magnitude) + " "};
 }
 
 std::string percentCorrect(const DrillState& state, const NumericText& numbers,
@@ -44,7 +44,7 @@ std::vector<PrintLine> reportLines(const ReportInputs& inputs)
     const std::vector<PrintLine> content{
         {text("Drillmate 1.0")},
         {label(TRANSLATABLE("ReportLines", "Name: ")), text(settings.Username)},
-        {label(TRANSLATABLE("ReportLines", "Date: ")), {PrintItem::Kind::Date, inputs.date}},
+        {label(TRANSLATABLE("ReportLines", "Date: ")), text(inputs.date)},
         {text(inputs.subject)},
         {text(wording(context, TRANSLATABLE("ReportLines", "Top Number Range: %1 to %2"),
                       {wording.number(settings.Firstlower), wording.number(settings.Firstupper)}))},

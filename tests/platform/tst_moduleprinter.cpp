@@ -49,7 +49,7 @@ bool writeBytes(const QByteArray& path, const std::string& content)
 
 PrintResult printOnePage(ModulePrinter& printer)
 {
-    return printer.print({15, {{PrintItem{PrintItem::Kind::Text, "Drillmate 1.0"}}}});
+    return printer.print({15, {{PrintItem{"Drillmate 1.0"}}}});
 }
 
 // The module loads, asks the print system and hears that it is not running: nobody listens

@@ -54,8 +54,7 @@ void tst_PageRenderer::linesKeepToThePage()
     font.setPointSizeF(15);
     const QFontMetricsF metrics(font, &page);
 
-    const PrintLine line{{PrintItem::Kind::Text, label.toStdString()},
-                         {PrintItem::Kind::Text, value.toStdString()}};
+    const PrintLine line{{label.toStdString()}, {value.toStdString()}};
     const QStringList drawn = fittedLine(line, metrics, page.width());
 
     qreal width = 0;
@@ -84,11 +83,10 @@ void tst_PageRenderer::longNameStaysOnThePaper()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
-    const PrintPage page{
-        15.0f,
-        {{{PrintItem::Kind::Text, "Drillmate 1.0"}},
-         {{PrintItem::Kind::Text, "Name: "}, {PrintItem::Kind::Text, std::string(1000, 'W')}},
-         {{PrintItem::Kind::Text, "Number of problems: "}, {PrintItem::Kind::Number, " 10 "}}}};
+    const PrintPage page{15.0f,
+                         {{{"Drillmate 1.0"}},
+                          {{"Name: "}, {std::string(1000, 'W')}},
+                          {{"Number of problems: "}, {" 10 "}}}};
     QCOMPARE(writePdf(path, page), std::nullopt);
 
     QProcess process;

@@ -48,7 +48,7 @@ PrintPage reportPage()
 {
     PrintPage page{15.0f, {}};
     for (int line = 0; line < 23; ++line)
-        page.lines.push_back({PrintItem{PrintItem::Kind::Text, "Number of problems correct: 10"}});
+        page.lines.push_back({PrintItem{"Number of problems correct: 10"}});
     return page;
 }
 

@@ -7,16 +7,12 @@
 
 namespace {
 
-// A line as "text|number|date" pieces: T'...', N'...', D'...'.
+// A line as its items, each quoted: 'Name: ' 'ANN'.
 QString describe(const PrintLine& line)
 {
     QStringList parts;
-    for (const PrintItem& item : line) {
-        const char kind = item.kind == PrintItem::Kind::Text     ? 'T'
-                          : item.kind == PrintItem::Kind::Number ? 'N'
-                                                                 : 'D';
-        parts << QStringLiteral("%1'%2'").arg(kind).arg(QString::fromStdString(item.text));
-    }
+    for (const PrintItem& item : line)
+        parts << QLatin1Char('\'') + QString::fromStdString(item.text) + QLatin1Char('\'');
     return parts.join(QLatin1Char(' '));
 }
 
@@ -61,59 +57,59 @@ void tst_ReportLines::finishedRuns_data()
     // Every row has its own ranges, attempts and time, none equal to another field of the row
     // where the run allows, so that a line printing the wrong field shows.
     QTest::addRow("all right out of 10") << Run{10, 10, 0, 2, 1, 12, -3, 7} << "0hrs:2min:5sec"
-                                         << "T'Top Number Range: 1 to 12'"
-                                         << "T'Bottom Number Range: -3 to 7'"
-                                         << "N' 10 '|N' 10 '|N' 0 '"
-                                         << "T'100%'"
-                                         << "T'Number of Attempts: 2'";
+                                         << "'Top Number Range: 1 to 12'"
+                                         << "'Bottom Number Range: -3 to 7'"
+                                         << "' 10 '|' 10 '|' 0 '"
+                                         << "'100%'"
+                                         << "'Number of Attempts: 2'";
     QTest::addRow("2 out of 3") << Run{3, 2, 1, 4, 5, 9, 0, 6} << "0hrs:0min:9sec"
-                                << "T'Top Number Range: 5 to 9'"
-                                << "T'Bottom Number Range: 0 to 6'"
-                                << "N' 3 '|N' 2 '|N' 1 '"
-                                << "T'66.6666666666667%'"
-                                << "T'Number of Attempts: 4'";
+                                << "'Top Number Range: 5 to 9'"
+                                << "'Bottom Number Range: 0 to 6'"
+                                << "' 3 '|' 2 '|' 1 '"
+                                << "'66.6666666666667%'"
+                                << "'Number of Attempts: 4'";
     QTest::addRow("1 out of 3") << Run{3, 1, 2, 5, 4, 20, 6, 11} << "0hrs:0min:41sec"
-                                << "T'Top Number Range: 4 to 20'"
-                                << "T'Bottom Number Range: 6 to 11'"
-                                << "N' 3 '|N' 1 '|N' 2 '"
-                                << "T'33.3333333333333%'"
-                                << "T'Number of Attempts: 5'";
+                                << "'Top Number Range: 4 to 20'"
+                                << "'Bottom Number Range: 6 to 11'"
+                                << "' 3 '|' 1 '|' 2 '"
+                                << "'33.3333333333333%'"
+                                << "'Number of Attempts: 5'";
     QTest::addRow("3 out of 8") << Run{8, 3, 5, 6, 7, 99, 2, 50} << "0hrs:1min:0sec"
-                                << "T'Top Number Range: 7 to 99'"
-                                << "T'Bottom Number Range: 2 to 50'"
-                                << "N' 8 '|N' 3 '|N' 5 '"
-                                << "T'37.5%'"
-                                << "T'Number of Attempts: 6'";
+                                << "'Top Number Range: 7 to 99'"
+                                << "'Bottom Number Range: 2 to 50'"
+                                << "' 8 '|' 3 '|' 5 '"
+                                << "'37.5%'"
+                                << "'Number of Attempts: 6'";
     QTest::addRow("0 out of 5") << Run{5, 0, 5, 7, -20, -1, -9, 9} << "1hrs:0min:13sec"
-                                << "T'Top Number Range: -20 to -1'"
-                                << "T'Bottom Number Range: -9 to 9'"
-                                << "N' 5 '|N' 0 '|N' 5 '"
-                                << "T'0%'"
-                                << "T'Number of Attempts: 7'";
+                                << "'Top Number Range: -20 to -1'"
+                                << "'Bottom Number Range: -9 to 9'"
+                                << "' 5 '|' 0 '|' 5 '"
+                                << "'0%'"
+                                << "'Number of Attempts: 7'";
     QTest::addRow("negative range bound") << Run{2, 1, 1, 9, -5, 5, -12, -2} << "0hrs:3min:17sec"
-                                          << "T'Top Number Range: -5 to 5'"
-                                          << "T'Bottom Number Range: -12 to -2'"
-                                          << "N' 2 '|N' 1 '|N' 1 '"
-                                          << "T'50%'"
-                                          << "T'Number of Attempts: 9'";
+                                          << "'Top Number Range: -5 to 5'"
+                                          << "'Bottom Number Range: -12 to -2'"
+                                          << "' 2 '|' 1 '|' 1 '"
+                                          << "'50%'"
+                                          << "'Number of Attempts: 9'";
     QTest::addRow("three attempts") << Run{1, 1, 0, 3, 11, 18, 21, 22} << "0hrs:0min:1sec"
-                                    << "T'Top Number Range: 11 to 18'"
-                                    << "T'Bottom Number Range: 21 to 22'"
-                                    << "N' 1 '|N' 1 '|N' 0 '"
-                                    << "T'100%'"
-                                    << "T'Number of Attempts: 3'";
+                                    << "'Top Number Range: 11 to 18'"
+                                    << "'Bottom Number Range: 21 to 22'"
+                                    << "' 1 '|' 1 '|' 0 '"
+                                    << "'100%'"
+                                    << "'Number of Attempts: 3'";
     QTest::addRow("clock not yet ticked") << Run{1, 0, 1, 1, 10, 100, 8, 15} << "0:0:0"
-                                          << "T'Top Number Range: 10 to 100'"
-                                          << "T'Bottom Number Range: 8 to 15'"
-                                          << "N' 1 '|N' 0 '|N' 1 '"
-                                          << "T'0%'"
-                                          << "T'Number of Attempts: 1'";
+                                          << "'Top Number Range: 10 to 100'"
+                                          << "'Bottom Number Range: 8 to 15'"
+                                          << "' 1 '|' 0 '|' 1 '"
+                                          << "'0%'"
+                                          << "'Number of Attempts: 1'";
     QTest::addRow("0 problems") << Run{0, 0, 0, 8, -32768, 32767, 13, 14} << "0hrs:0min:4sec"
-                                << "T'Top Number Range: -32768 to 32767'"
-                                << "T'Bottom Number Range: 13 to 14'"
-                                << "N' 0 '|N' 0 '|N' 0 '"
-                                << "T'n/a'"
-                                << "T'Number of Attempts: 8'";
+                                << "'Top Number Range: -32768 to 32767'"
+                                << "'Bottom Number Range: 13 to 14'"
+                                << "' 0 '|' 0 '|' 0 '"
+                                << "'n/a'"
+                                << "'Number of Attempts: 8'";
 }
 
 void tst_ReportLines::finishedRuns()
@@ -152,29 +148,29 @@ void tst_ReportLines::finishedRuns()
 
     const QStringList countsItems = counts.split(QLatin1Char('|'));
     const QStringList expected{
-        "T'Drillmate 1.0'",
-        "T' '",
-        "T'Name: ' T'ANN'",
-        "T' '",
-        "T'Date: ' D'16/12/2026'",
-        "T' '",
-        "T'Subject: Division'",
-        "T' '",
+        "'Drillmate 1.0'",
+        "' '",
+        "'Name: ' 'ANN'",
+        "' '",
+        "'Date: ' '16/12/2026'",
+        "' '",
+        "'Subject: Division'",
+        "' '",
         topRange,
-        "T' '",
+        "' '",
         bottomRange,
-        "T' '",
-        "T'Number of problems: ' " + countsItems[0],
-        "T' '",
-        "T'Number of problems correct: ' " + countsItems[1],
-        "T' '",
-        "T'Number of problems wrong: ' " + countsItems[2],
-        "T' '",
-        "T'Percent correct: ' " + percent,
-        "T' '",
+        "' '",
+        "'Number of problems: ' " + countsItems[0],
+        "' '",
+        "'Number of problems correct: ' " + countsItems[1],
+        "' '",
+        "'Number of problems wrong: ' " + countsItems[2],
+        "' '",
+        "'Percent correct: ' " + percent,
+        "' '",
         attempts,
-        "T' '",
-        "T'Time to complete excercise: ' T'" + time + "'",
+        "' '",
+        "'Time to complete excercise: ' '" + time + "'",
     };
     QCOMPARE(described, expected);
 }
@@ -194,7 +190,6 @@ void tst_ReportLines::numberItems()
     QFETCH(int, value);
     QFETCH(QString, printed);
     const PrintItem item = numberItem(value);
-    QCOMPARE(item.kind, PrintItem::Kind::Number);
     QCOMPARE(QString::fromStdString(item.text), printed);
 }
 

@@ -18,8 +18,6 @@ class NumericText
 public:
     explicit NumericText(std::string decimalSeparator = ".", std::string groupSeparator = {});
 
-    const std::string& groupSeparator() const { return m_groupSeparator; }
-
     bool isNumeric(std::string_view text) const { return toDouble(text).has_value(); }
     std::optional<double> toDouble(std::string_view text) const;
 

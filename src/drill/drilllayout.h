@@ -34,6 +34,8 @@ inline constexpr Placement lblSecondnumber{
     .name = "lblSecondnumber",
     .box = {.left = 2640, .top = 1320, .width = 1455, .height = 615},
     .points = numberPoints};
+// A sign that stands in one label, left of the bottom number.
+inline constexpr TwipsBox signBox{.left = 1920, .top = 1320, .width = 615, .height = 615};
 // The division sign drawn from three labels: its dash, and its dots above and below it.
 inline constexpr Placement divisionDash{
     .name = "Label3",
@@ -93,7 +95,6 @@ inline constexpr Placement cmdEnter{
 struct OperationLayout
 {
     Operation operation;
-    TwipsBox signBox;
     int buttonWidth;
     double remainingPoints;
     int faceLeft;
@@ -102,7 +103,6 @@ struct OperationLayout
     std::array<FocusStop, 4> tabOrder;
 };
 
-inline constexpr TwipsBox plainSign{.left = 1920, .top = 1320, .width = 615, .height = 615};
 inline constexpr std::array<FocusStop, 4> enterSecond{FocusStop::Answer, FocusStop::Enter,
                                                       FocusStop::Again, FocusStop::Menu};
 
@@ -110,7 +110,6 @@ inline constexpr std::array<FocusStop, 4> enterSecond{FocusStop::Answer, FocusSt
 inline constexpr std::array<OperationLayout, 4> operationLayouts{{
     {
         .operation = Operation::Addition,
-        .signBox = plainSign,
         .buttonWidth = 1335,
         .remainingPoints = 9.75,
         .faceLeft = 720,
@@ -120,7 +119,6 @@ inline constexpr std::array<OperationLayout, 4> operationLayouts{{
     },
     {
         .operation = Operation::Subtraction,
-        .signBox = plainSign,
         .buttonWidth = 1335,
         .remainingPoints = 8.25,
         .faceLeft = 720,
@@ -130,7 +128,6 @@ inline constexpr std::array<OperationLayout, 4> operationLayouts{{
     },
     {
         .operation = Operation::Multiplication,
-        .signBox = plainSign,
         .buttonWidth = 1215,
         .remainingPoints = 8.25,
         .faceLeft = 720,
@@ -140,7 +137,6 @@ inline constexpr std::array<OperationLayout, 4> operationLayouts{{
     },
     {
         .operation = Operation::Division,
-        .signBox = plainSign,
         .buttonWidth = 1215,
         .remainingPoints = 8.25,
         .faceLeft = 840,

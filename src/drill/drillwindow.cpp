@@ -88,7 +88,7 @@ void DrillWindow::buildControls()
         Label2->adjustSize();
     } else {
         const Placement box{.name = "Label3",
-                            .box = m_layout.signBox,
+                            .box = layout::signBox,
                             .points = layout::numberPoints,
                             .bold = false};
         Label3 = placeLabel(m_client, box, sign, right);

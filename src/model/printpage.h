@@ -12,6 +12,4 @@ struct PrintPage
 {
     float points = 12.0f;
     std::vector<PrintLine> lines;
-
-    friend bool operator==(const PrintPage&, const PrintPage&) = default;
 };

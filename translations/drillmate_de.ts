@@ -457,6 +457,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>Der Druckserver %1 hat das Passwort nicht angenommen. Bitte versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>Der Druckserver %1 braucht ein Passwort, damit er den Bericht drucken kann.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -530,22 +562,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Es gibt keinen Drucker, und der Bericht wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Der Bericht wurde nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Der Bericht konnte nicht gespeichert werden.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Es gibt keinen Drucker, darum wurde der Bericht als %1 gespeichert.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -579,6 +599,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>Der Drucker ist gescheitert, ohne zu sagen, warum.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Möchtest du den Bericht stattdessen als PDF speichern?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Es gibt keinen Drucker.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +748,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>Das Drucksystem hat die Verbindung abgebrochen, bevor es den Bericht angenommen hat.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>Der Druckserver %1 hat nach einem Passwort gefragt, aber es wurde keins eingegeben.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>Der Druckserver %1 hat das Passwort nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>Du darfst den Druckserver %1 nicht benutzen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>Du darfst den Drucker %1 nicht benutzen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>Der Druckserver %1 hat nicht gesagt, welcher Drucker benutzt werden soll.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>Der Druckserver %1 ist nicht erreichbar.</translation>
     </message>
 </context>
 </TS>

@@ -457,6 +457,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>Le serveur d’impression %1 n’a pas accepté le mot de passe. Essaie encore, s’il&#xa0;te&#xa0;plaît.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>Le serveur d’impression %1 demande un mot de passe pour imprimer le bilan.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nom d’utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -530,22 +562,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Il n’y a pas d’imprimante, et le bilan n’a pas été enregistré.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Le bilan n’a pas été enregistré.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Le bilan n’a pas pu être enregistré.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Il n’y a pas d’imprimante&#xa0;: le bilan a été enregistré sous %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -579,6 +599,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>L’imprimante a échoué sans dire pourquoi.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Veux-tu plutôt enregistrer le bilan en PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Le bilan n’a pas pu être imprimé&#xa0;: il n’y a aucune imprimante.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +748,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>Le système d’impression a coupé la connexion avant d’accepter le bilan.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>Le serveur d’impression %1 a demandé un mot de passe, mais aucun n’a été donné.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>Le serveur d’impression %1 n’a pas accepté le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>Tu n’as pas le droit d’utiliser le serveur d’impression %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>Tu n’as pas le droit d’utiliser l’imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>Le serveur d’impression %1 n’a pas indiqué quelle imprimante utiliser.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>Impossible de joindre le serveur d’impression %1.</translation>
     </message>
 </context>
 </TS>

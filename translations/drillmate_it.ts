@@ -457,6 +457,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>Il server di stampa %1 non ha accettato la password. Riprova, per&#xa0;favore.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>Il server di stampa %1 chiede una password per stampare il resoconto.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Nome utente:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -530,22 +562,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Non c&apos;è nessuna stampante e il resoconto non è stato salvato.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Il resoconto non è stato salvato.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Non è stato possibile salvare il resoconto.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Non c&apos;è nessuna stampante, quindi il resoconto è stato salvato come %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -579,6 +599,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>La stampante non ha funzionato e non ha detto perché.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Vuoi invece salvare il resoconto come PDF?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Non è stato possibile stampare il resoconto: non c&apos;è nessuna stampante.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +748,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>Il sistema di stampa ha interrotto la connessione prima di accettare il resoconto.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>Il server di stampa %1 ha chiesto una password, ma non ne è stata inserita nessuna.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>Il server di stampa %1 non ha accettato la password.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>Non hai il permesso di usare il server di stampa %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>Non hai il permesso di usare la stampante %1.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>Il server di stampa %1 non ha detto quale stampante usare.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>Non è possibile raggiungere il server di stampa %1.</translation>
     </message>
 </context>
 </TS>

@@ -456,6 +456,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>印刷サーバー %1 がパスワードを受けつけませんでした。もう一度入れてね。</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>印刷サーバー %1 で結果レポートを印刷するには、パスワードがいります。</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>ユーザー名(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>パスワード(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -529,22 +561,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>プリンターがなく、結果レポートも保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>結果レポートは保存されませんでした。</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>結果レポートを保存できませんでした。
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>プリンターがないので、結果レポートを %1 に保存しました。</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -578,6 +598,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>プリンターでエラーがおきましたが、何のエラーかわかりません。</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>かわりに、結果レポートを PDF で保存する？</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>結果レポートを印刷できませんでした：プリンターがありません。</translation>
     </message>
 </context>
 <context>
@@ -719,6 +747,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>印刷システムが、結果レポートを受けとる前に接続を切りました。</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>印刷サーバー %1 がパスワードを聞いてきましたが、パスワードが入っていませんでした。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>印刷サーバー %1 がパスワードを受けつけませんでした。</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>印刷サーバー %1 を使う許可がありません。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>プリンター %1 を使う許可がありません。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>印刷サーバー %1 は、どのプリンターを使うか教えてくれませんでした。</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>印刷サーバー %1 につながりません。</translation>
     </message>
 </context>
 </TS>

@@ -457,6 +457,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>De printserver %1 heeft het wachtwoord niet geaccepteerd. Probeer het nog een keer.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>De printserver %1 vraagt om een wachtwoord om het overzicht af te drukken.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -530,22 +562,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Er is geen printer, en het overzicht is niet opgeslagen.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Het overzicht is niet opgeslagen.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Het overzicht kon niet opgeslagen worden.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Er is geen printer, daarom is het overzicht opgeslagen als %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -579,6 +599,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>De printer gaf een fout, maar zei niet welke.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Wil je het overzicht in plaats daarvan als pdf opslaan?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Het overzicht kon niet afgedrukt worden: er is geen printer.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +748,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>Het printsysteem heeft de verbinding verbroken voordat het overzicht was aangenomen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>De printserver %1 heeft om een wachtwoord gevraagd, maar er is geen wachtwoord ingevuld.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>De printserver %1 heeft het wachtwoord niet geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>Je mag de printserver %1 niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>Je mag de printer %1 niet gebruiken.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>De printserver %1 heeft niet gezegd welke printer gebruikt moet worden.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>De printserver %1 is niet bereikbaar.</translation>
     </message>
 </context>
 </TS>

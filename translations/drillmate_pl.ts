@@ -458,6 +458,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>Serwer wydruku %1 nie przyjął hasła. Spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>Serwer wydruku %1 prosi o hasło, aby wydrukować kartę wyników.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nazwa &amp;użytkownika:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Hasło:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -531,22 +563,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Nie ma drukarki, a karta wyników nie została zapisana.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Karta wyników nie została zapisana.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Nie udało się zapisać karty wyników.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Nie ma drukarki, więc karta wyników została zapisana jako %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -580,6 +600,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>Drukarka nie zadziałała i nie podała powodu.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Czy zamiast tego zapisać kartę wyników jako PDF?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Nie udało się wydrukować karty wyników: nie ma żadnej drukarki.</translation>
     </message>
 </context>
 <context>
@@ -721,6 +749,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>System drukowania przerwał połączenie, zanim przyjął kartę wyników.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>Serwer wydruku %1 poprosił o hasło, ale hasło nie zostało podane.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>Serwer wydruku %1 nie przyjął hasła.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>Nie masz dostępu do serwera wydruku %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>Nie masz dostępu do drukarki %1.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>Serwer wydruku %1 nie podał, której drukarki użyć.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>Nie można połączyć się z serwerem wydruku %1.</translation>
     </message>
 </context>
 </TS>

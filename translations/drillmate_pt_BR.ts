@@ -457,6 +457,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>O servidor de impressão %1 não aceitou a senha. Tente de novo, por&#xa0;favor.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>O servidor de impressão %1 pede uma senha para imprimir o relatório.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Usuário:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Senha:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -530,22 +562,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Não há nenhuma impressora, e o relatório não foi salvo.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>O relatório não foi salvo.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Não foi possível salvar o relatório.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Não há nenhuma impressora, então o relatório foi salvo como %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -579,6 +599,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>A impressora falhou sem dizer por quê.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Você quer salvar o relatório como PDF em vez disso?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Não foi possível imprimir o relatório: não há nenhuma impressora.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +748,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>O sistema de impressão encerrou a conexão antes de aceitar o relatório.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>O servidor de impressão %1 pediu uma senha, mas nenhuma foi digitada.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>O servidor de impressão %1 não aceitou a senha.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>Você não tem permissão para usar o servidor de impressão %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>Você não tem permissão para usar a impressora %1.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>O servidor de impressão %1 não disse qual impressora usar.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>Não foi possível conectar ao servidor de impressão %1.</translation>
     </message>
 </context>
 </TS>

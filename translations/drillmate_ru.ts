@@ -458,6 +458,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>Сервер печати %1 не принял пароль. Попробуй, пожалуйста, ещё раз.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>Сервер печати %1 просит пароль, чтобы напечатать отчёт.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Пароль:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -531,22 +563,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Принтера нет, и отчёт не сохранён.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Отчёт не сохранён.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Не удалось сохранить отчёт.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Принтера нет, поэтому отчёт сохранён как %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -580,6 +600,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>Принтер дал сбой и не сообщил почему.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Хочешь вместо этого сохранить отчёт в PDF?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Не удалось напечатать отчёт: нет ни одного принтера.</translation>
     </message>
 </context>
 <context>
@@ -721,6 +749,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>Система печати прервала соединение, прежде чем приняла отчёт.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>Сервер печати %1 попросил пароль, но пароль не ввели.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>Сервер печати %1 не принял пароль.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>У тебя нет доступа к серверу печати %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>У тебя нет доступа к принтеру %1.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>Сервер печати %1 не сообщил, какой принтер использовать.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>Не удаётся связаться с сервером печати %1.</translation>
     </message>
 </context>
 </TS>

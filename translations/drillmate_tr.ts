@@ -456,6 +456,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>%1 yazdırma sunucusu şifreyi kabul etmedi. Lütfen tekrar dene.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>%1 yazdırma sunucusu, sonuç raporunu yazdırmak için şifre istiyor.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Kullanıcı adı:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Ş&amp;ifre:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -529,22 +561,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Yazıcı yok ve sonuç raporu kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Sonuç raporu kaydedilmedi.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Sonuç raporu kaydedilemedi.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Yazıcı olmadığı için sonuç raporu %1 olarak kaydedildi.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -578,6 +598,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>Yazıcı bir hata verdi ama nedenini söylemedi.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Sonuç raporu bunun yerine PDF olarak kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Sonuç raporu yazdırılamadı: Hiç yazıcı yok.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +747,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>Yazdırma sistemi, sonuç raporunu almadan bağlantıyı kesti.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>%1 yazdırma sunucusu şifre istedi ama şifre girilmedi.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>%1 yazdırma sunucusu şifreyi kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>%1 yazdırma sunucusunu kullanma iznin yok.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>%1 yazıcısını kullanma iznin yok.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>%1 yazdırma sunucusu hangi yazıcının kullanılacağını söylemedi.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>%1 yazdırma sunucusuna ulaşılamıyor.</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>Сервер друку %1 не прийняв пароль. Спробуй, будь ласка, ще раз.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>Сервер друку %1 просить пароль, щоб надрукувати звіт.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Ім’я користувача:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Пароль:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -531,22 +563,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>Принтера немає, і звіт не збережено.</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>Звіт не збережено.</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>Не вдалося зберегти звіт.
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>Принтера немає, тому звіт збережено як %1.</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -580,6 +600,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>Принтер дав збій і не повідомив чому.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>Хочеш натомість зберегти звіт у PDF?</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>Не вдалося надрукувати звіт: немає жодного принтера.</translation>
     </message>
 </context>
 <context>
@@ -721,6 +749,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>Система друку розірвала з’єднання, перш ніж прийняла звіт.</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>Сервер друку %1 попросив пароль, але пароль не ввели.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>Сервер друку %1 не прийняв пароль.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>У тебе немає доступу до сервера друку %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>У тебе немає доступу до принтера %1.</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>Сервер друку %1 не повідомив, який принтер використовувати.</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>Не вдається з’єднатися із сервером друку %1.</translation>
     </message>
 </context>
 </TS>

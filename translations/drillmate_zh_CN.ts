@@ -456,6 +456,38 @@
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Drillmate</source>
+        <translation>Drillmate</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password. Please try again.</source>
+        <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
+        <translation>打印服务器 %1 没有接受这个密码。请再试一次。</translation>
+    </message>
+    <message>
+        <source>The print server %1 asks for a password to print the report.</source>
+        <translation>打印服务器 %1 需要密码才能打印成绩单。</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>用户名(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
@@ -529,22 +561,10 @@
 <context>
     <name>ReportService</name>
     <message>
-        <source>There is no printer, and the report was not saved.</source>
-        <translation>没有打印机，成绩单也没有保存。</translation>
-    </message>
-    <message>
-        <source>The report was not saved.</source>
-        <translation>成绩单没有保存。</translation>
-    </message>
-    <message>
         <source>The report could not be saved.
 %1</source>
         <translation>无法保存成绩单。
 %1</translation>
-    </message>
-    <message>
-        <source>There is no printer, so the report was saved as %1.</source>
-        <translation>没有打印机，所以成绩单保存为 %1。</translation>
     </message>
     <message>
         <source>The report was saved as %1 instead.</source>
@@ -578,6 +598,14 @@
     <message>
         <source>The printer failed in a way it did not name.</source>
         <translation>打印机出错了，但没有说明原因。</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF instead?</source>
+        <translation>要改为把成绩单保存为 PDF 吗？</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: there is no printer.</source>
+        <translation>无法打印成绩单：没有打印机。</translation>
     </message>
 </context>
 <context>
@@ -719,6 +747,30 @@
     <message>
         <source>The print system broke off the connection before it took the report.</source>
         <translation>打印系统还没收下成绩单就断开了连接。</translation>
+    </message>
+    <message>
+        <source>The print server %1 asked for a password, and none was given.</source>
+        <translation>打印服务器 %1 要求输入密码，但没有输入密码。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not accept the password.</source>
+        <translation>打印服务器 %1 没有接受这个密码。</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not available to you.</source>
+        <translation>你没有权限使用打印服务器 %1。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available to you.</source>
+        <translation>你没有权限使用打印机 %1。</translation>
+    </message>
+    <message>
+        <source>The print server %1 did not say which printer to use.</source>
+        <translation>打印服务器 %1 没有说明要用哪台打印机。</translation>
+    </message>
+    <message>
+        <source>The print server %1 cannot be reached.</source>
+        <translation>无法连接到打印服务器 %1。</translation>
     </message>
 </context>
 </TS>

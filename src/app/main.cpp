@@ -9,6 +9,7 @@
 #include "platform/messageboxes.h"
 #include "platform/moduleprinter.h"
 #include "platform/nosettings.h"
+#include "platform/passworddialog.h"
 #include "platform/savedialog.h"
 #include "platform/translations.h"
 #include "widgets/pictures.h"
@@ -31,8 +32,9 @@ int main(int argc, char* argv[])
     QtColorDialog colors;
     ModulePrinter printer;
     QtSaveDialog saveDialog;
+    QtPasswordDialog passwordDialog;
     SystemCalendar calendar;
-    Program program({messages, random, colors, printer, saveDialog, calendar});
+    Program program({messages, random, colors, printer, saveDialog, passwordDialog, calendar});
     const QuitOnSignal signalWatch;
     program.start();
     const int status = QApplication::exec();

@@ -12,7 +12,8 @@
 
 Program::Program(PlatformServices services, QObject* parent)
     : QObject(parent), m_services(services),
-      m_report(services.messages, services.printer, services.saveDialog, services.calendar)
+      m_report(services.messages, services.printer, services.saveDialog, services.passwordDialog,
+               services.calendar)
 {
 }
 

@@ -20,6 +20,7 @@ class MessageBoxes;
 class RandomSource;
 class ReportPrinter;
 class SaveDialog;
+class PasswordDialog;
 
 // What the program takes from the system; tests pass fakes.
 struct PlatformServices
@@ -29,6 +30,7 @@ struct PlatformServices
     ColorDialog& colors;
     ReportPrinter& printer;
     SaveDialog& saveDialog;
+    PasswordDialog& passwordDialog;
     Calendar& calendar;
 };
 

@@ -111,12 +111,12 @@ std::optional<QString> ModulePrinter::load()
     return std::nullopt;
 }
 
-PrintResult ModulePrinter::print(const PrintPage& page)
+PrintResult ModulePrinter::print(const PrintPage& page, PrintCaller& caller)
 {
     if (const auto why = load())
         return {PrintResult::Status::PrintingUnavailable, *why};
     try {
-        return m_printer->print(page);
+        return m_printer->print(page, caller);
     } catch (const std::exception& error) {
         return {PrintResult::Status::PrintingUnavailable,
                 tr("%1 failed while printing: %2")

@@ -26,7 +26,7 @@ public:
     explicit ModulePrinter(const QList<QByteArray>& candidates = defaultCandidates());
     ~ModulePrinter() override;
 
-    PrintResult print(const PrintPage& page) override;
+    PrintResult print(const PrintPage& page, PrintCaller& caller) override;
 
     // Beside the program (a build folder), then the library folder beside the program's folder,
     // where the package installs it; from the program's own path as the system gives it.

@@ -12,8 +12,8 @@
 // ModulePrinter, which looks it up by name: the version of the interface the module was built
 // for, and a new printer for the system's default destination, owned by the caller. C++ types
 // cross between the program and the module, so the two must agree on this version, which
-// goes up with every change to ReportPrinter, PrintPage or PrintResult.
-inline constexpr std::uint32_t printModuleInterface = 2;
+// goes up with every change to ReportPrinter, PrintCaller, PrintPage or PrintResult.
+inline constexpr std::uint32_t printModuleInterface = 3;
 
 extern "C" {
 Q_DECL_EXPORT extern const std::uint32_t drillmate_print_interface;

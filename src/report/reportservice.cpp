@@ -6,10 +6,12 @@
 #include "model/numerictext.h"
 #include "platform/calendar.h"
 #include "platform/homefolder.h"
+#include "model/reply.h"
 #include "platform/messageboxes.h"
 #include "platform/pagerenderer.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
+#include "report/passwordrelay.h"
 #include "platform/translations.h"
 #include "report/reportlines.h"
 
@@ -31,13 +33,16 @@ constexpr float reportPoints = 15.0f;
 } // namespace
 
 ReportService::ReportService(MessageBoxes& messages, ReportPrinter& printer, SaveDialog& saveDialog,
-                             Calendar& calendar)
-    : m_messages(messages), m_printer(printer), m_saveDialog(saveDialog), m_calendar(calendar)
+                             PasswordDialog& passwordDialog, Calendar& calendar)
+    : m_messages(messages), m_printer(printer), m_saveDialog(saveDialog),
+      m_passwordDialog(passwordDialog), m_calendar(calendar)
 {
 }
 
 ReportService::~ReportService()
 {
+    if (m_relay)
+        m_relay->stop();
     if (m_thread.joinable())
         m_thread.join();
     if (m_printing)
@@ -66,10 +71,11 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
     // The thread of the last print has ended: its answer has been told.
     if (m_thread.joinable())
         m_thread.join();
-    m_thread = std::thread([this, page = m_request.page] {
+    m_relay = std::make_shared<PasswordRelay>(m_passwordDialog, m_answers, owner);
+    m_thread = std::thread([this, page = m_request.page, relay = m_relay] {
         PrintResult result;
         try {
-            result = m_printer.print(page);
+            result = m_printer.print(page, *relay);
         } catch (const std::exception& error) {
             result = {PrintResult::Status::Failed, QString::fromLocal8Bit(error.what())};
         } catch (...) {
@@ -89,26 +95,22 @@ void ReportService::tell(const PrintResult& result)
     const auto finish = qScopeGuard([this] { m_printing = false; });
     if (result.status == PrintResult::Status::Printed)
         return;
-    // Whatever kept it from the printer, the report is not lost: it can be kept as a PDF.
-    const QString fault = faultText(result);
+    // Whatever kept it from the printer, the report is not lost: the learner is told why,
+    // then offered to keep it as a PDF.
+    const QString offer = faultText(result) + QLatin1Char('\n') +
+                          tr("Save the report as a PDF instead?");
+    if (m_messages.askYesNo(owner, offer) != Reply::Yes)
+        return;
     const QString path = m_saveDialog.askPdfPath(
         owner, proposedPdfPath(reportFolder(), m_request.username, m_request.date));
-    const bool noPrinter = result.status == PrintResult::Status::NoPrinter;
-    if (path.isEmpty()) {
-        m_messages.inform(owner, noPrinter
-                                     ? tr("There is no printer, and the report was not saved.")
-                                     : fault + QLatin1Char('\n') + tr("The report was not saved."));
+    if (path.isEmpty())
         return;
-    }
     if (const auto error = writePdf(path, m_request.page)) {
         m_messages.inform(owner, tr("The report could not be saved.\n%1").arg(*error));
         return;
     }
-    const QString shown = QDir::toNativeSeparators(path);
-    m_messages.inform(
-        owner, noPrinter ? tr("There is no printer, so the report was saved as %1.").arg(shown)
-                         : fault + QLatin1Char('\n') +
-                               tr("The report was saved as %1 instead.").arg(shown));
+    m_messages.inform(owner,
+                      tr("The report was saved as %1 instead.").arg(QDir::toNativeSeparators(path)));
 }
 
 QString ReportService::faultText(const PrintResult& result)
@@ -125,6 +127,7 @@ QString ReportService::faultText(const PrintResult& result)
                   "loaded.\n%1")
             .arg(result.detail);
     case PrintResult::Status::NoPrinter:
+        return tr("The report could not be printed: there is no printer.");
     case PrintResult::Status::Printed:
         break;
     }

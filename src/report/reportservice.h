@@ -13,12 +13,15 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 class Calendar;
 class MessageBoxes;
+class PasswordDialog;
+class PasswordRelay;
 class ReportPrinter;
 struct PrintResult;
 class SaveDialog;
@@ -32,8 +35,8 @@ class ReportService
 
 public:
     ReportService(MessageBoxes& messages, ReportPrinter& printer, SaveDialog& saveDialog,
-                  Calendar& calendar);
-    // Waits for a print under way: the printer's thread uses the printer.
+                  PasswordDialog& passwordDialog, Calendar& calendar);
+    // Tells a print under way to stop and waits for it: the printer's thread uses the printer.
     ~ReportService();
     ReportService(const ReportService&) = delete;
     ReportService& operator=(const ReportService&) = delete;
@@ -70,9 +73,12 @@ private:
     MessageBoxes& m_messages;
     ReportPrinter& m_printer;
     SaveDialog& m_saveDialog;
+    PasswordDialog& m_passwordDialog;
     Calendar& m_calendar;
     Request m_request;
     bool m_printing = false;
+    // What the printer's thread of the print under way asks of the program.
+    std::shared_ptr<PasswordRelay> m_relay;
     // Receives the printer's answer on the user-interface thread.
     QObject m_answers;
     std::thread m_thread;

@@ -172,15 +172,18 @@ void tst_DialogOwners::drillClosedUnderItsDialog_data()
 {
     QTest::addColumn<bool>("finished");
     QTest::addColumn<QString>("closeBy");
-    QTest::addColumn<QString>("dialog");
+    // The dialogs in the order they open; the window is closed under the last.
+    QTest::addColumn<QStringList>("opened");
     const QString refusal = QStringLiteral(
         "box:  You have not completed the exercise. Please complete the exercise before printing.");
-    QTest::addRow("refusal, File > Exit") << false << "exit" << refusal;
-    QTest::addRow("refusal, Menu") << false << "menu" << refusal;
+    const QString fault = QStringLiteral("box: The report could not be printed.\nOut of paper\n"
+                                         "Save the report as a PDF instead?");
+    QTest::addRow("refusal, File > Exit") << false << "exit" << QStringList{refusal};
+    QTest::addRow("refusal, Menu") << false << "menu" << QStringList{refusal};
+    QTest::addRow("print fault, File > Exit") << true << "exit" << QStringList{fault};
     QTest::addRow("save dialog, File > Exit") << true << "exit"
-                                              << "QFileDialog";
-    QTest::addRow("save dialog, Menu") << true << "menu"
-                                       << "QFileDialog";
+                                              << QStringList{fault, "QFileDialog"};
+    QTest::addRow("save dialog, Menu") << true << "menu" << QStringList{fault, "QFileDialog"};
 }
 
 // The drill window closed while the report's box is open: the box ends, nothing more is asked,
@@ -189,12 +192,18 @@ void tst_DialogOwners::drillClosedUnderItsDialog()
 {
     QFETCH(bool, finished);
     QFETCH(QString, closeBy);
-    QFETCH(QString, dialog);
+    QFETCH(QStringList, opened);
     const QPointer<SetupWindow> setup = app->setup();
     const QPointer<DrillWindow> drill =
         finished ? finishedDrill() : app->openDrill({.problems = QStringLiteral("3")});
     QVERIFY(drill);
     app->fakes.printer.result = {PrintResult::Status::Failed, QStringLiteral("Out of paper")};
+    // Yes to each question before the last dialog.
+    for (qsizetype i = 0; i + 1 < opened.size(); ++i)
+        script->steps.push_back([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::Yes)->click();
+        });
     script->steps.push_back([&](QWidget*) {
         if (closeBy == "exit")
             trigger(drill, "mnuExit");
@@ -204,7 +213,7 @@ void tst_DialogOwners::drillClosedUnderItsDialog()
 
     trigger(drill, "mnuReport");
 
-    QTRY_COMPARE(script->seen, QStringList{dialog});
+    QTRY_COMPARE(script->seen, opened);
     QCOMPARE(script->unexpected, QStringList());
     QTRY_VERIFY(drill.isNull());
     if (closeBy == "exit")

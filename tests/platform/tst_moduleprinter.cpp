@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
+#include "fakes.h"
 #include "platform/moduleprinter.h"
 #include "platform/printmoduleentry.h"
 
@@ -49,7 +50,8 @@ bool writeBytes(const QByteArray& path, const std::string& content)
 
 PrintResult printOnePage(ModulePrinter& printer)
 {
-    return printer.print({15, {{PrintItem{"Drillmate 1.0"}}}});
+    NoPasswordCaller caller;
+    return printer.print({15, {{PrintItem{"Drillmate 1.0"}}}}, caller);
 }
 
 // The module loads, asks the print system and hears that it is not running: nobody listens

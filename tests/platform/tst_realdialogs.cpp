@@ -5,6 +5,7 @@
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
 #include "platform/nosettings.h"
+#include "platform/passworddialog.h"
 #include "platform/savedialog.h"
 #include "platform/translations.h"
 #include "report/reportservice.h"
@@ -15,6 +16,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +61,8 @@ private slots:
     void colorDialogCancelled();
     void saveDialogProposesTheNameAndReturnsTheChoice();
     void saveDialogCancelled();
+    void passwordDialogNamesTheServerAndHidesThePassword_data();
+    void passwordDialogNamesTheServerAndHidesThePassword();
     void reportSavedOnANewAccount_data();
     void reportSavedOnANewAccount();
 };
@@ -227,6 +232,58 @@ void tst_RealDialogs::saveDialogCancelled()
     QVERIFY(QtSaveDialog().askPdfPath(nullptr, QStringLiteral("/tmp/report.pdf")).isEmpty());
 }
 
+void tst_RealDialogs::passwordDialogNamesTheServerAndHidesThePassword_data()
+{
+    QTest::addColumn<bool>("again");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("prompt");
+    QTest::addRow("first ask, OK")
+        << false << true
+        << "The print server <b>school</b>:631 asks for a password to print the report.";
+    QTest::addRow("after a refusal, Cancel")
+        << true << false
+        << "The print server <b>school</b>:631 did not accept the password. Please try again.";
+}
+
+void tst_RealDialogs::passwordDialogNamesTheServerAndHidesThePassword()
+{
+    QFETCH(bool, again);
+    QFETCH(bool, accept);
+    QFETCH(QString, prompt);
+    QString shownPrompt;
+    bool masked = false;
+    bool focusOnPassword = false;
+    whenOpen<QDialog>([&](QDialog* dialog) {
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblPasswordPrompt"));
+        auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("txtPrintUser"));
+        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("txtPrintPassword"));
+        if (!label || !user || !password) {
+            dialog->reject();
+            return;
+        }
+        shownPrompt = label->textFormat() == Qt::PlainText ? label->text() : QString();
+        masked = password->echoMode() == QLineEdit::Password;
+        focusOnPassword = dialog->focusWidget() == password;
+        // The learner signs in as someone else.
+        user->setText(QStringLiteral("teacher"));
+        password->setText(QStringLiteral("s3cret"));
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    const std::optional<PrintLogin> login = QtPasswordDialog().askPassword(
+        nullptr, QStringLiteral("<b>school</b>:631"), QStringLiteral("ann"), again);
+    QCOMPARE(shownPrompt, prompt);
+    QVERIFY(masked);
+    QVERIFY(focusOnPassword);
+    QCOMPARE(login.has_value(), accept);
+    if (accept) {
+        QCOMPARE(login->user, QStringLiteral("teacher"));
+        QCOMPARE(login->password, QStringLiteral("s3cret"));
+    }
+}
+
 void tst_RealDialogs::reportSavedOnANewAccount_data()
 {
     QTest::addColumn<QString>("name");
@@ -248,8 +305,9 @@ void tst_RealDialogs::reportSavedOnANewAccount()
     FakeReportPrinter printer;
     printer.result = {PrintResult::Status::NoPrinter, {}};
     QtSaveDialog saveDialog;
+    FakePasswordDialog passwordDialog;
     FixedCalendar calendar;
-    ReportService service(messages, printer, saveDialog, calendar);
+    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
     ExerciseSettings settings;
     settings.Username = name.toUpper().toStdString();
     settings.Numberofproblems = 1;
@@ -279,7 +337,7 @@ void tst_RealDialogs::reportSavedOnANewAccount()
     QVERIFY(saved.first().size() > 0);
     QVERIFY(saved.first().fileName().size() <= 100);
     QCOMPARE(messages.lastText(),
-             QStringLiteral("There is no printer, so the report was saved as %1.")
+             QStringLiteral("The report was saved as %1 instead.")
                  .arg(QDir::toNativeSeparators(saved.first().filePath())));
 }
 

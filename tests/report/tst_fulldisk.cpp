@@ -151,8 +151,9 @@ void tst_FullDisk::learnerIsToldTheReportWasNotSaved()
     printer.result = {PrintResult::Status::NoPrinter, {}};
     FakeSaveDialog saveDialog;
     saveDialog.answer = target();
+    FakePasswordDialog passwordDialog;
     FixedCalendar calendar;
-    ReportService service(messages, printer, saveDialog, calendar);
+    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
     ExerciseSettings settings;
     settings.Username = "ANN";
     settings.Numberofproblems = 1;

@@ -117,9 +117,10 @@ void tst_PrintServers::serverAnswersAsItDoes()
 
     FakeMessageBoxes messages;
     FakeSaveDialog saveDialog;
+    FakePasswordDialog passwordDialog;
     FixedCalendar calendar;
     ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
-    ReportService service(messages, printer, saveDialog, calendar);
+    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
     ExerciseSettings settings;
     settings.Username = "ANN";
     settings.Numberofproblems = 2;
@@ -151,9 +152,10 @@ void tst_PrintServers::serverAnswersAsItDoes()
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     } else {
-        QCOMPARE(saveDialog.openings, 1);
+        QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("The report could not be printed.\n") + fault +
-                                          QStringLiteral("\nThe report was not saved."));
+                                          QStringLiteral("\nSave the report as a PDF instead?"));
+        QCOMPARE(saveDialog.openings, 1);
         QVERIFY(!page.exists());
     }
 }

@@ -85,8 +85,9 @@ void tst_RealPrint::init()
 void tst_RealPrint::printReport()
 {
     ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
+    FakePasswordDialog passwordDialog;
     FixedCalendar calendar;
-    ReportService service(messages, printer, saveDialog, calendar);
+    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
     ExerciseSettings settings;
     settings.Username = "ANN";
     settings.Numberofproblems = 3;
@@ -148,19 +149,19 @@ void tst_RealPrint::faultsAreTold_data()
         << QStringList{"cupsdisable -r \"Out of paper\" DrillmatePDF"}
         << QStringList{"cupsenable DrillmatePDF"}
         << "The report could not be printed.\nThe printer DrillmatePDF is stopped. The print "
-           "system says: Out of paper\nThe report was not saved.";
+           "system says: Out of paper\nSave the report as a PDF instead?";
     QTest::addRow("not accepting jobs, with the reason")
         << QStringList{"cupsreject -r \"Closed for the day\" DrillmatePDF"}
         << QStringList{"cupsaccept DrillmatePDF"}
         << "The report could not be printed.\nThe printer DrillmatePDF is not accepting jobs. "
-           "The print system says: Closed for the day\nThe report was not saved.";
+           "The print system says: Closed for the day\nSave the report as a PDF instead?";
     // A printer is left, but the default one is gone.
     QTest::addRow("printers but no default one")
         << QStringList{"lpadmin -p Spare -E -v " + device, "lpadmin -x DrillmatePDF"}
         << QStringList{"lpadmin -p DrillmatePDF -E -v " + device, "lpadmin -d DrillmatePDF",
                        "lpadmin -x Spare"}
         << "The report could not be printed: no printer is set as the default one.\n"
-           "The report was not saved.";
+           "Save the report as a PDF instead?";
 }
 
 void tst_RealPrint::faultsAreTold()
@@ -189,7 +190,7 @@ void tst_RealPrint::noPrintSystemIsTold()
     qputenv("CUPS_SERVER", server);
     QCOMPARE(messages.lastText(),
              QStringLiteral("The report could not be printed: the print system is not running.\n"
-                            "The report was not saved."));
+                            "Save the report as a PDF instead?"));
     QCOMPARE(saveDialog.openings, 1);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
+#include "metatypes.h"
 #include "platform/translations.h"
 #include "programfixture.h"
 #include "report/reportservice.h"
@@ -20,10 +21,13 @@
 #include <QTimer>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 Q_DECLARE_METATYPE(PrintResult::Status)
+Q_DECLARE_METATYPE(std::vector<std::optional<PrintLogin>>)
 
 // The report as the learner reaches it: a run through the program's windows, then Print.
 class tst_ReportService : public QObject
@@ -45,6 +49,8 @@ private slots:
     void reportInTheLearnersLanguage();
     void printFaultsAreSaid_data();
     void printFaultsAreSaid();
+    void passwordIsAskedOverTheWindow_data();
+    void passwordIsAskedOverTheWindow();
     void saveFailureNamesTheReason();
     void noPrinterSavesAPdf();
     void proposedNameKeepsToTheFolder_data();
@@ -327,62 +333,118 @@ void tst_ReportService::printFaultsAreSaid_data()
 {
     QTest::addColumn<PrintResult::Status>("status");
     QTest::addColumn<QString>("detail");
+    // The fault as the learner reads it first, with the question after it.
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<Reply>("reply");
     QTest::addColumn<bool>("saved");
-    QTest::addColumn<QString>("message");
     const QString stopped = QStringLiteral("The printer Office is stopped. The print system says: "
                                            "Out of paper");
-    QTest::addRow("no print system, not saved")
-        << PrintResult::Status::NoPrintSystem << "" << false
-        << "The report could not be printed: the print system is not running.\n"
-           "The report was not saved.";
+    QTest::addRow("no print system, PDF declined")
+        << PrintResult::Status::NoPrintSystem << "" << "The report could not be printed: the "
+                                                        "print system is not running."
+        << Reply::No << false;
     QTest::addRow("no print system, saved")
-        << PrintResult::Status::NoPrintSystem << "" << true
-        << "The report could not be printed: the print system is not running.\n"
-           "The report was saved as %1 instead.";
-    QTest::addRow("printers but no default one")
-        << PrintResult::Status::NoDefaultPrinter << "" << true
-        << "The report could not be printed: no printer is set as the default one.\n"
-           "The report was saved as %1 instead.";
-    QTest::addRow("printer stopped, not saved")
-        << PrintResult::Status::Failed << stopped << false
-        << "The report could not be printed.\n" + stopped + "\nThe report was not saved.";
-    QTest::addRow("job refused, saved")
-        << PrintResult::Status::Failed << "The printer Office refused the report." << true
-        << "The report could not be printed.\nThe printer Office refused the report.\n"
-           "The report was saved as %1 instead.";
+        << PrintResult::Status::NoPrintSystem << ""
+        << "The report could not be printed: the print system is not running." << Reply::Yes
+        << true;
+    QTest::addRow("printers but no default one, saved")
+        << PrintResult::Status::NoDefaultPrinter << ""
+        << "The report could not be printed: no printer is set as the default one." << Reply::Yes
+        << true;
+    QTest::addRow("printer stopped, save dialog cancelled")
+        << PrintResult::Status::Failed << stopped
+        << "The report could not be printed.\n" + stopped << Reply::Yes << false;
+    QTest::addRow("printer kept from the learner, saved")
+        << PrintResult::Status::Failed
+        << "The printer Staff is not available to you. The print system says: Forbidden"
+        << "The report could not be printed.\nThe printer Staff is not available to you. The "
+           "print system says: Forbidden"
+        << Reply::Yes << true;
     QTest::addRow("printing module missing, saved")
-        << PrintResult::Status::PrintingUnavailable << "No printing module was found." << true
+        << PrintResult::Status::PrintingUnavailable << "No printing module was found."
         << "The report could not be printed: Drillmate's printing part could not be loaded.\n"
-           "No printing module was found.\nThe report was saved as %1 instead.";
-    QTest::addRow("no printer, not saved") << PrintResult::Status::NoPrinter << "" << false
-                                           << "There is no printer, and the report was not saved.";
-    QTest::addRow("no printer, saved") << PrintResult::Status::NoPrinter << "" << true
-                                       << "There is no printer, so the report was saved as %1.";
+           "No printing module was found."
+        << Reply::Yes << true;
+    QTest::addRow("no printer, PDF declined")
+        << PrintResult::Status::NoPrinter << ""
+        << "The report could not be printed: there is no printer." << Reply::No << false;
+    QTest::addRow("no printer, saved") << PrintResult::Status::NoPrinter << ""
+                                       << "The report could not be printed: there is no printer."
+                                       << Reply::Yes << true;
 }
 
 void tst_ReportService::printFaultsAreSaid()
 {
     QFETCH(PrintResult::Status, status);
     QFETCH(QString, detail);
+    QFETCH(QString, fault);
+    QFETCH(Reply, reply);
     QFETCH(bool, saved);
-    QFETCH(QString, message);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     app->fakes.printer.result = {status, detail};
+    app->fakes.messages.reply = reply;
     if (saved)
         app->fakes.saveDialog.answer = folder.filePath(QStringLiteral("report.pdf"));
     open(Operation::Addition, 1);
     answerRight();
     pressPrint();
 
-    // Every fault offers the PDF, so that no finished report is lost.
-    QCOMPARE(app->fakes.saveDialog.openings, 1);
-    QCOMPARE(app->fakes.messages.lastText(),
-             saved ? message.arg(app->fakes.saveDialog.answer) : message);
+    // The learner is told why first, then offered the PDF, so that no finished report is lost.
+    QVERIFY(!app->fakes.messages.shown.isEmpty());
+    QCOMPARE(app->fakes.messages.shown.first().kind, FakeMessageBoxes::Kind::AskYesNo);
+    QCOMPARE(app->fakes.messages.shown.first().text,
+             fault + QStringLiteral("\nSave the report as a PDF instead?"));
+    QCOMPARE(app->fakes.saveDialog.openings, reply == Reply::Yes ? 1 : 0);
+    if (saved) {
+        QCOMPARE(app->fakes.messages.shown.size(), 2);
+        QCOMPARE(app->fakes.messages.lastText(),
+                 QStringLiteral("The report was saved as %1 instead.")
+                     .arg(app->fakes.saveDialog.answer));
+    } else {
+        QCOMPARE(app->fakes.messages.shown.size(), 1);
+    }
     QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("report.pdf"))), saved);
     // The window goes on working.
     QTest::mouseClick(control<QPushButton>(window, "cmdagain"), Qt::LeftButton);
     QCOMPARE(window->state().Attempts, 2);
+}
+
+void tst_ReportService::passwordIsAskedOverTheWindow_data()
+{
+    QTest::addColumn<std::vector<std::optional<PrintLogin>>>("answers");
+    QTest::addColumn<bool>("printed");
+    const PrintLogin login{QStringLiteral("teacher"), QStringLiteral("secret")};
+    QTest::addRow("given") << std::vector<std::optional<PrintLogin>>{login} << true;
+    QTest::addRow("given again after a refusal")
+        << std::vector<std::optional<PrintLogin>>{login, login} << true;
+    QTest::addRow("cancelled") << std::vector<std::optional<PrintLogin>>{std::nullopt} << false;
+}
+
+void tst_ReportService::passwordIsAskedOverTheWindow()
+{
+    QFETCH(std::vector<std::optional<PrintLogin>>, answers);
+    QFETCH(bool, printed);
+    app->fakes.printer.passwordAsks = int(answers.size());
+    app->fakes.passwordDialog.answers = answers;
+    app->fakes.messages.reply = Reply::No;
+    open(Operation::Addition, 1);
+    answerRight();
+    pressPrint();
+
+    // Asked on the window's thread, from the printer's, with what the printer proposed.
+    QCOMPARE(app->fakes.passwordDialog.asked.size(), answers.size());
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        QCOMPARE(app->fakes.passwordDialog.asked[i].server, QStringLiteral("school.example"));
+        QCOMPARE(app->fakes.passwordDialog.asked[i].user, QStringLiteral("learner"));
+        QCOMPARE(app->fakes.passwordDialog.asked[i].again, i > 0);
+    }
+    QCOMPARE(app->fakes.printer.logins.size(), answers.size());
+    QCOMPARE(app->fakes.printer.logins.back().has_value(), printed);
+    if (printed)
+        QCOMPARE(app->fakes.printer.logins.back()->password, QStringLiteral("secret"));
+    QCOMPARE(app->fakes.printer.documents.size(), printed ? std::size_t(1) : std::size_t(0));
+    QCOMPARE(app->fakes.messages.shown.size(), printed ? 0 : 1);
 }
 
 void tst_ReportService::saveFailureNamesTheReason()
@@ -417,7 +479,7 @@ void tst_ReportService::noPrinterSavesAPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QCOMPARE(app->fakes.messages.lastText(),
-             QStringLiteral("There is no printer, so the report was saved as %1.")
+             QStringLiteral("The report was saved as %1 instead.")
                  .arg(app->fakes.saveDialog.answer));
 }
 

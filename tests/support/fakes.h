@@ -7,6 +7,7 @@
 #include "platform/calendar.h"
 #include "platform/colordialog.h"
 #include "platform/messageboxes.h"
+#include "platform/passworddialog.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
 #include "scriptedrandom.h"
@@ -83,16 +84,27 @@ public:
         opened.notify_all();
     }
 
-    PrintResult print(const PrintPage& page) override
+    PrintResult print(const PrintPage& page, PrintCaller& caller) override
     {
+        for (int attempt = 1; attempt <= passwordAsks; ++attempt) {
+            logins.push_back(caller.askPassword(QStringLiteral("school.example"),
+                                                QStringLiteral("learner"), attempt));
+            if (!logins.back())
+                return {PrintResult::Status::Failed, QStringLiteral("no password")};
+        }
         std::unique_lock lock(gate);
-        opened.wait(lock, [this] { return !held; });
+        opened.wait(lock, [&caller, this] { return !held || caller.stopRequested(); });
+        if (caller.stopRequested())
+            return {PrintResult::Status::Failed, QStringLiteral("stopped")};
         documents.push_back(page);
         return result;
     }
 
     std::vector<PrintPage> documents;
     PrintResult result;
+    // How many times each print asks for a password before it goes on, and what it was told.
+    int passwordAsks = 0;
+    std::vector<std::optional<PrintLogin>> logins;
 
 private:
     std::mutex gate;
@@ -116,6 +128,44 @@ public:
     int openings = 0;
 };
 
+// A caller of a print that gives no password and never stops it.
+class NoPasswordCaller final : public PrintCaller
+{
+public:
+    std::optional<PrintLogin> askPassword(const QString&, const QString&, int) override
+    {
+        ++asks;
+        return std::nullopt;
+    }
+    bool stopRequested() const override { return false; }
+
+    int asks = 0;
+};
+
+// Answers the password window with each of `answers` in turn, none once they are used up, and
+// remembers what it was shown.
+class FakePasswordDialog final : public PasswordDialog
+{
+public:
+    std::optional<PrintLogin> askPassword(QWidget*, const QString& server, const QString& user,
+                                          bool again) override
+    {
+        asked.push_back({server, user, again});
+        if (asked.size() > answers.size())
+            return std::nullopt;
+        return answers[asked.size() - 1];
+    }
+
+    struct Asked
+    {
+        QString server;
+        QString user;
+        bool again;
+    };
+    std::vector<std::optional<PrintLogin>> answers;
+    std::vector<Asked> asked;
+};
+
 class FixedCalendar final : public Calendar
 {
 public:
@@ -131,5 +181,6 @@ struct FakePlatform
     FakeColorDialog colors;
     FakeReportPrinter printer;
     FakeSaveDialog saveDialog;
+    FakePasswordDialog passwordDialog;
     FixedCalendar calendar;
 };

@@ -41,14 +41,14 @@ class ProgramFixture
 public:
     ProgramFixture()
         : program(PlatformServices{fakes.messages, fakes.random, fakes.colors, fakes.printer,
-                                   fakes.saveDialog, fakes.calendar})
+                                   fakes.saveDialog, fakes.passwordDialog, fakes.calendar})
     {
         started();
     }
     // With the real dialogs; `dialogs` outlives the fixture.
     explicit ProgramFixture(RealDialogs& dialogs)
         : program(PlatformServices{dialogs.messages, fakes.random, dialogs.colors, fakes.printer,
-                                   dialogs.saveDialog, fakes.calendar})
+                                   dialogs.saveDialog, fakes.passwordDialog, fakes.calendar})
     {
         started();
     }

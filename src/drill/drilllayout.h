@@ -42,6 +42,7 @@ inline constexpr Placement divisionDash{
     .box = {.left = 2280, .top = 1320, .width = 255, .height = 375},
     .points = numberPoints,
     .bold = false};
+// The division sign's dot above its dash (Label1) and dot below it (Label2).
 inline constexpr Placement Label1{.name = "Label1",
                                   .box = {.left = 2400, .top = 1080, .width = 135, .height = 495},
                                   .points = numberPoints,
@@ -55,6 +56,7 @@ inline constexpr int lineLeft = 2640;
 inline constexpr int lineRight = 4080;
 inline constexpr int lineTop = 1920;
 
+// The caption "Answer:" left of the answer box.
 inline constexpr Placement Label4{.name = "Label4",
                                   .box = {.left = 840, .top = 2160, .width = 1455, .height = 375},
                                   .points = 13.5};

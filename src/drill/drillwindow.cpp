@@ -62,7 +62,9 @@ DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, Random
     setWindowTitle(designText(m_design.caption));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    // A title bar and nothing to do with it: the window stays where it opened, as it is.
+    // No action at all: the window manager offers no move, resize, minimise, maximise or
+    // close, and the title bar shows the caption alone. The window stays where it opened, as
+    // it is; Menu and File, Exit close it.
     offerOnly(this, {});
     buildControls();
     buildMenus();
@@ -147,7 +149,10 @@ void DrillWindow::buildControls()
     cmdagain->setText(tr("Play Again"));
     cmdmenu = placeButton("cmdmenu", layout::cmdmenuTop);
     cmdmenu->setText(tr("Menu"));
-    // Never seen, but Enter in the answer box presses it; it keeps the system's font.
+    // Never seen, but Enter in the answer box presses it; it keeps the system's font. Its
+    // caption is the one the design gave it, the toolkit's default for a first button; nobody
+    // reads it, so it is not translated, and a screen reader says its name instead
+    // (nameForScreenReaders).
     cmdEnter = place<QPushButton>(m_client, layout::cmdEnter);
     cmdEnter->setText(QStringLiteral("Command1"));
     // Enter in the window presses it (keyPressEvent); Tab never lands on it, since a focus
@@ -305,6 +310,9 @@ void DrillWindow::applyScheme(const ColorScheme& scheme)
     if (Label1)
         coloured << Label1 << Label2;
     coloured << Label3 << Label4 << lblcomment << lblcongrats;
+    // Every background, then every text, in the design's order. Nothing hangs on the order:
+    // each call sets only its own control's roles, and a frame's palette passes on to the
+    // labels inside only the roles they have not set themselves.
     for (QWidget* control : coloured)
         setBackgroundColor(control, scheme.BackColor);
     for (QWidget* control : coloured)

@@ -82,13 +82,21 @@ private:
     // File, Exit was chosen: the setup window closes after this one.
     bool m_exitOnClose = false;
 
+    // The controls bear the names of the window's design, as members and as object names
+    // (which the tests look them up by); where a name says nothing, its comment does.
     QWidget* m_client = nullptr;
     QLabel* lblFirstnumber = nullptr;
     QLabel* lblSecondnumber = nullptr;
+    // The division sign's dot above and dot below its dash; only where that sign is drawn
+    // from three labels, null otherwise.
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    // The operator sign, left of the bottom number; the division sign's dash where it is
+    // drawn from three labels.
     QLabel* Label3 = nullptr;
+    // The rule under the bottom number: a bare widget filled in the text colour.
     QWidget* Line1 = nullptr;
+    // The caption "Answer:" left of the answer box.
     QLabel* Label4 = nullptr;
     QLineEdit* txtanswer = nullptr;
     QLabel* imgsmile = nullptr;
@@ -99,6 +107,7 @@ private:
     QLabel* lblright = nullptr;
     QGroupBox* frmwrong = nullptr;
     QLabel* lblwrong = nullptr;
+    // The frame captioned "Attempted".
     QGroupBox* frmtotal = nullptr;
     QLabel* lblattempted = nullptr;
     QGroupBox* frmremaining = nullptr;
@@ -107,7 +116,10 @@ private:
     QLabel* lblTime = nullptr;
     QPushButton* cmdagain = nullptr;
     QPushButton* cmdmenu = nullptr;
+    // The window's default button, placed below the client area where nobody sees it: Enter
+    // presses it, and it checks the answer.
     QPushButton* cmdEnter = nullptr;
+    // The clock's one-second tick, running from the start of a run until its last answer.
     QTimer* Timer1 = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuReport = nullptr;

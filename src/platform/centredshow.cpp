@@ -3,18 +3,14 @@
 
 #include "platform/centredshow.h"
 
+#include "platform/windowplacement.h"
 #include "platform/x11display.h"
-#include "widgets/windowplacement.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
-#include <QPointer>
-#include <QRect>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -33,18 +29,6 @@ void showAndActivate(QWidget* window)
     window->show();
     // Where no window manager hands out the focus, the menus' shortcuts would stay dead.
     window->activateWindow();
-}
-
-// Places `window` so that its frame, `frame` beyond its client area, is centred on the screen.
-void centreWithFrame(QWidget* window, const QMargins& frame)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    window->adjustSize();
-    QRect outer(QPoint(0, 0), window->size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 // Waits for the window manager's answer to one window's request, then places and shows it.
@@ -84,15 +68,16 @@ private:
         const std::vector<std::uint32_t> extents =
             m_display.values32(m_native, m_extents, XCB_ATOM_CARDINAL);
         if (extents.size() == 4) {
-            // Left, right, top, bottom, in the screen's pixels.
+            // Left, right, top, bottom, in the screen's pixels; rounded up into the program's,
+            // so that a frame at the screen's edge does not reach past it by a fraction.
             const qreal ratio = m_window->devicePixelRatioF();
             const auto scaled = [ratio](std::uint32_t pixels) {
-                return static_cast<int>(std::lround(pixels / ratio));
+                return static_cast<int>(std::ceil(pixels / ratio));
             };
-            centreWithFrame(m_window, QMargins(scaled(extents[0]), scaled(extents[2]),
-                                               scaled(extents[1]), scaled(extents[3])));
+            placeOnScreen(m_window, QMargins(scaled(extents[0]), scaled(extents[2]),
+                                             scaled(extents[1]), scaled(extents[3])));
         } else {
-            centerOnScreen(m_window);
+            placeOnScreen(m_window);
         }
         showAndActivate(m_window);
         deleteLater();
@@ -139,6 +124,6 @@ void showCentred(QWidget* window)
     window->adjustSize();
     if (requestFrameExtents(window))
         return;
-    centerOnScreen(window);
+    placeOnScreen(window);
     showAndActivate(window);
 }

@@ -266,6 +266,9 @@ void SetupWindow::applyScheme(const ColorScheme& scheme)
         lblname,       frmchoice,           optAdd,        optsub,    optmultiply,
         optdivide,     lblnumberofproblems, frmfirst,      frmsecond, lblfirstlower,
         lblfirstupper, lblsecondlower,      lblsecondupper};
+    // Every background, then every text, in the design's order. Nothing hangs on the order:
+    // each call sets only its own control's roles, and a frame's palette passes on to the
+    // controls inside only the roles they have not set themselves.
     for (QWidget* control : coloured)
         setBackgroundColor(control, scheme.BackColor);
     for (QWidget* control : coloured)
@@ -327,6 +330,9 @@ void SetupWindow::lockControls(bool locked)
 
 void SetupWindow::changeEvent(QEvent* event)
 {
+    // Made the active window again (back from a drill window, a box or another program), the
+    // window draws itself at once, as its design has it: repaint() paints before the next
+    // event is handled, where update() would wait for the event loop.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         repaint();
     QMainWindow::changeEvent(event);

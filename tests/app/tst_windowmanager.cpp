@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 // The windows under a real window manager on an X server (window-manager-check starts both):
-// what the window manager lets the learner do with each window, where it opens, and the
-// setup window's focus when it comes back.
+// what the window manager lets the learner do with each window, where it opens (with its title
+// and menu bars on the screen even where it is larger than the screen), and the setup window's
+// focus when it comes back.
 
 #include "about/aboutwindow.h"
 #include "programfixture.h"
@@ -12,16 +13,18 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPoint>
 #include <QProcess>
 #include <QPushButton>
 #include <QRect>
-#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -74,24 +77,41 @@ public:
         return values;
     }
 
-    // The window's frame on the screen: its client area where the server has it, grown by
-    // the extents its window manager reports; empty while it has not framed the window.
-    QRect frame(xcb_window_t window) const
+    // The window's client area on the screen, where the server has it.
+    QRect client(xcb_window_t window) const
     {
-        const std::vector<std::uint32_t> extents = values32(window, "_NET_FRAME_EXTENTS");
         auto* geometry =
             xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
         auto* origin = xcb_translate_coordinates_reply(
             m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
         QRect result;
-        if (extents.size() == 4 && geometry && origin) {
-            const QRect client(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-            result = client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]),
-                                     int(extents[3]));
-        }
+        if (geometry && origin)
+            result = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
         std::free(geometry);
         std::free(origin);
         return result;
+    }
+
+    // The window's frame on the screen: its client area grown by the extents its window
+    // manager reports; empty while it has not framed the window.
+    QRect frame(xcb_window_t window) const
+    {
+        const std::vector<std::uint32_t> extents = values32(window, "_NET_FRAME_EXTENTS");
+        if (extents.size() != 4)
+            return {};
+        return client(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]),
+                                       int(extents[3]));
+    }
+
+    // The part of the screen the window manager leaves to windows, as it tells it, in the
+    // screen's own pixels whatever scale the program runs at; the whole screen where it
+    // tells nothing.
+    QRect workArea() const
+    {
+        const std::vector<std::uint32_t> area = values32(m_root, "_NET_WORKAREA");
+        if (area.size() >= 4)
+            return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+        return client(m_root);
     }
 
     // The window manager's own list of what it lets the user do with the window.
@@ -140,6 +160,22 @@ void dragTitleBar(const QRect& frame, int top, QPoint by)
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
 }
 
+// One of the program's pixels in the screen's, rounded up: how far from the screen pixel it
+// was meant for a place reckoned in the program's pixels may land.
+int programPixel(const QWidget* window)
+{
+    return static_cast<int>(std::ceil(window->devicePixelRatioF()));
+}
+
+QString described(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2) %3 x %4")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 enum class Window
 {
     Setup,
@@ -172,8 +208,10 @@ private slots:
     void hintsReadBackAsAsked();
     void aDragOnTheTitleBarLeavesAFixedWindowInPlace_data();
     void aDragOnTheTitleBarLeavesAFixedWindowInPlace();
-    void theFrameIsCentredOnTheScreen_data();
-    void theFrameIsCentredOnTheScreen();
+    void theFrameIsCentredOrStartsAtTheScreensEdge_data();
+    void theFrameIsCentredOrStartsAtTheScreensEdge();
+    void theTitleAndMenuBarsAreOnTheScreen_data();
+    void theTitleAndMenuBarsAreOnTheScreen();
     void theSetupComesBackWithItsFocus_data();
     void theSetupComesBackWithItsFocus();
 
@@ -333,31 +371,72 @@ void tst_WindowManager::aDragOnTheTitleBarLeavesAFixedWindowInPlace()
         QCOMPARE(after, before);
 }
 
-void tst_WindowManager::theFrameIsCentredOnTheScreen_data()
+void tst_WindowManager::theFrameIsCentredOrStartsAtTheScreensEdge_data()
 {
     windowRows();
 }
 
-void tst_WindowManager::theFrameIsCentredOnTheScreen()
+void tst_WindowManager::theFrameIsCentredOrStartsAtTheScreensEdge()
 {
     QFETCH(Window, window);
     QWidget* shown = open(window);
     const QRect frame = framed(shown);
     QVERIFY(!frame.isEmpty());
-    // QRect's centre rounds down; twice it is exact.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint twiceFrame(2 * frame.left() + frame.width(), 2 * frame.top() + frame.height());
-    const QPoint twiceScreen(2 * screen.left() + screen.width(),
-                             2 * screen.top() + screen.height());
-    const QPoint off = twiceFrame - twiceScreen;
-    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
-             qPrintable(QStringLiteral("frame (%1, %2) %3 x %4 on a screen area of %5 x %6")
-                            .arg(frame.left())
-                            .arg(frame.top())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(screen.width())
-                            .arg(screen.height())));
+    const QRect screen = server->workArea();
+    const int pixel = programPixel(shown);
+    // Each way it fits, the frame is centred (QRect's centre rounds down; twice it is exact);
+    // each way it does not, it starts at the screen's edge and runs off the far side.
+    const auto placed = [pixel](int start, int length, int screenStart, int screenLength) {
+        if (length <= screenLength)
+            return std::abs(2 * start + length - (2 * screenStart + screenLength)) <= 2 * pixel;
+        return start >= screenStart && start < screenStart + pixel;
+    };
+    const QString where =
+        QStringLiteral("frame %1 on a screen area of %2").arg(described(frame), described(screen));
+    QVERIFY2(placed(frame.left(), frame.width(), screen.left(), screen.width()), qPrintable(where));
+    QVERIFY2(placed(frame.top(), frame.height(), screen.top(), screen.height()), qPrintable(where));
+}
+
+void tst_WindowManager::theTitleAndMenuBarsAreOnTheScreen_data()
+{
+    windowRows();
+}
+
+void tst_WindowManager::theTitleAndMenuBarsAreOnTheScreen()
+{
+    QFETCH(Window, window);
+    QWidget* shown = open(window);
+    const QRect frame = framed(shown);
+    QVERIFY(!frame.isEmpty());
+    const QRect screen = server->workArea();
+    const QRect client = server->client(native(shown));
+
+    // The title bar is the frame above the client area. Where it is wider than the screen it
+    // runs off on the right; its whole height and its left end, where the title starts, are
+    // always on the screen.
+    const QRect titleBar(frame.topLeft(), QPoint(frame.right(), client.top() - 1));
+    QVERIFY(!titleBar.isEmpty());
+    QVERIFY2(screen.contains(titleBar.topLeft()) && screen.contains(titleBar.bottomLeft()),
+             qPrintable(QStringLiteral("title bar %1 on a screen area of %2")
+                            .arg(described(titleBar), described(screen))));
+
+    // The About window has no menu bar. Every other window's menus are on the screen, each
+    // title whole, where the learner can click it.
+    if (window == Window::About)
+        return;
+    const auto* main = qobject_cast<QMainWindow*>(shown);
+    QVERIFY(main);
+    const QMenuBar* bar = main->menuBar();
+    QVERIFY(!bar->actions().isEmpty());
+    const qreal ratio = shown->devicePixelRatioF();
+    const QPoint barOrigin = bar->mapTo(shown, QPoint(0, 0));
+    for (QAction* menu : bar->actions()) {
+        const QRect inWindow = bar->actionGeometry(menu).translated(barOrigin);
+        const QRect title(client.topLeft() + inWindow.topLeft() * ratio, inWindow.size() * ratio);
+        QVERIFY2(screen.contains(title),
+                 qPrintable(QStringLiteral("menu %1 at %2 on a screen area of %3")
+                                .arg(menu->text(), described(title), described(screen))));
+    }
 }
 
 void tst_WindowManager::theSetupComesBackWithItsFocus_data()

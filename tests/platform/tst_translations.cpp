@@ -26,6 +26,8 @@ private slots:
     void composedTexts();
     void textLocaleOfTheLanguageShown_data();
     void textLocaleOfTheLanguageShown();
+    void capitalsOfTheLanguage_data();
+    void capitalsOfTheLanguage();
 };
 
 void tst_Translations::cleanup()
@@ -356,6 +358,99 @@ void tst_Translations::textLocaleOfTheLanguageShown()
                           EntryBox::FirstLower,
                           {-32768, 32767}};
     QCOMPARE(QString::fromStdString(refusalText(refusal, programWording())), range);
+}
+
+void tst_Translations::capitalsOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("capitals");
+
+    QTest::addRow("English") << "en_US"
+                             << "en_US"
+                             << "ali"
+                             << "ALI";
+    QTest::addRow("English, sharp s") << "en_US"
+                                      << "en_US"
+                                      << "strauß"
+                                      << "STRAUSS";
+    QTest::addRow("English, accents kept") << "en_GB"
+                                           << "en_GB"
+                                           << "zoë"
+                                           << "ZOË";
+    // Turkish and Azerbaijani pair a dotted i with a dotted capital, a dotless with a dotless.
+    QTest::addRow("Turkish, dotted i") << "tr_TR"
+                                       << "tr_TR"
+                                       << "ali"
+                                       << "ALİ";
+    QTest::addRow("Turkish, dotless i")
+        << "tr_TR"
+        << "tr_TR" << QString::fromUtf8("ılgın ışık") << QString::fromUtf8("ILGIN IŞIK");
+    QTest::addRow("Turkish, capitals kept") << "tr_TR"
+                                            << "tr_TR"
+                                            << "İpek Irmak"
+                                            << "İPEK IRMAK";
+    QTest::addRow("Turkish asked for, the locale US English") << "en_US"
+                                                              << "tr"
+                                                              << "ali"
+                                                              << "ALİ";
+    // English texts, and the learner's own language for the name.
+    QTest::addRow("Azerbaijani") << "az_AZ"
+                                 << "az_AZ"
+                                 << "ilkin"
+                                 << "İLKİN";
+    QTest::addRow("English asked for in Turkey") << "tr_TR"
+                                                 << "en_US"
+                                                 << "ali"
+                                                 << "ALİ";
+    QTest::addRow("German, sharp s") << "de_DE"
+                                     << "de_DE"
+                                     << "jürgen strauß"
+                                     << "JÜRGEN STRAUSS";
+    // Greek capitals carry no accents, and a final sigma is a sigma like any other.
+    QTest::addRow("Greek, accents and final sigma") << "el_GR"
+                                                    << "el_GR"
+                                                    << "άλκηστις"
+                                                    << "ΑΛΚΗΣΤΙΣ";
+    QTest::addRow("Greek, diaeresis kept where it parts two vowels") << "el_GR"
+                                                                     << "el_GR"
+                                                                     << "ζωή μαΐου"
+                                                                     << "ΖΩΗ ΜΑΪΟΥ";
+    QTest::addRow("French keeps its accents") << "fr_FR"
+                                              << "fr_FR"
+                                              << "éloïse"
+                                              << "ÉLOÏSE";
+    QTest::addRow("Dutch") << "nl_NL"
+                           << "nl_NL"
+                           << "ijsbrand"
+                           << "IJSBRAND";
+    QTest::addRow("Russian") << "ru_RU"
+                             << "ru_RU"
+                             << "ёжик"
+                             << "ЁЖИК";
+    QTest::addRow("Ukrainian") << "uk_UA"
+                               << "uk_UA"
+                               << "ґалина їжак"
+                               << "ҐАЛИНА ЇЖАК";
+    QTest::addRow("Japanese, unchanged") << "ja_JP"
+                                         << "ja_JP"
+                                         << "はなこ ann"
+                                         << "はなこ ANN";
+}
+
+// The learner's name as Begin stores it, and the congratulation, the report and the PDF's
+// name show it.
+void tst_Translations::capitalsOfTheLanguage()
+{
+    QFETCH(QString, learner);
+    QFETCH(QString, asked);
+    QFETCH(QString, typed);
+    QFETCH(QString, capitals);
+
+    QLocale::setDefault(QLocale(learner));
+    installTranslations(QLocale(asked));
+    QCOMPARE(QString::fromStdString(programCapitals(typed.toStdString())), capitals);
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

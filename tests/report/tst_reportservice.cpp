@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -43,6 +44,7 @@ private slots:
     void windowGoesOnWhilePrinting();
     void reportInTheLearnersLanguage_data();
     void reportInTheLearnersLanguage();
+    void nameInTheCapitalsOfTheLanguage();
     void printFaultsAreSaid_data();
     void printFaultsAreSaid();
     void saveFailureNamesTheReason();
@@ -288,6 +290,37 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                                             "Percentuale di risposte giuste: |50%",
                                             "Numero di tentativi: 1",
                                             "Tempo impiegato: |0\u00a0h 0\u00a0min 1\u00a0s"};
+}
+
+// The name is upper-cased as the learner's language writes it, and so it stands in the
+// congratulation, on the page and in the PDF's name alike.
+void tst_ReportService::nameInTheCapitalsOfTheLanguage()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("tr_TR")));
+    installTranslations(QLocale(QStringLiteral("tr_TR")));
+    TypedExercise typed;
+    typed.name = QStringLiteral("ali");
+    typed.operation = Operation::Addition;
+    typed.problems = QStringLiteral("1");
+    window = app->openDrill(typed);
+    answerRight();
+    QVERIFY2(control<QLabel>(window, "lblcongrats")
+                 ->text()
+                 .startsWith(QStringLiteral("Tebrikler, ALİ!")),
+             qPrintable(control<QLabel>(window, "lblcongrats")->text()));
+
+    pressPrint();
+    QVERIFY2(printedTexts(0).contains(QStringLiteral("Ad: ALİ")),
+             qPrintable(printedTexts(0).join(QLatin1Char('/'))));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    app->fakes.printer.result = {PrintResult::Status::NoPrinter, {}};
+    app->fakes.saveDialog.answer = folder.filePath(QStringLiteral("report.pdf"));
+    pressPrint();
+    QVERIFY2(app->fakes.saveDialog.proposed.endsWith(
+                 QStringLiteral("/Drillmate sonuç raporu ALİ 2026-12-16.pdf")),
+             qPrintable(app->fakes.saveDialog.proposed));
 }
 
 // The labels are translated and stay items of their own; the layout of the page is the same.

@@ -358,11 +358,12 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Yazdır</translation>
+        <translatorcomment>Alt+D opens Dosya and Alt+Y Yardım in the same menu bar, so Yazdır takes Z.</translatorcomment>
+        <translation>Ya&amp;zdır</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Yar&amp;dım</translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -679,7 +680,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Yar&amp;dım</translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;About</source>

@@ -360,7 +360,8 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Друк</translation>
+        <translatorcomment>Alt+Д opens Довідка in the same menu bar, so Друк takes Р.</translatorcomment>
+        <translation>Д&amp;рук</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -482,11 +482,11 @@
     </message>
     <message>
         <source>Name: </source>
-        <translation>名前： </translation>
+        <translation>名前：</translation>
     </message>
     <message>
         <source>Date: </source>
-        <translation>日付： </translation>
+        <translation>日付：</translation>
     </message>
     <message>
         <source>Top Number Range: %1 to %2</source>
@@ -498,19 +498,19 @@
     </message>
     <message>
         <source>Number of problems: </source>
-        <translation>問題の数： </translation>
+        <translation>問題の数：</translation>
     </message>
     <message>
         <source>Number of problems correct: </source>
-        <translation>せいかいした問題： </translation>
+        <translation>せいかいした問題：</translation>
     </message>
     <message>
         <source>Number of problems wrong: </source>
-        <translation>まちがえた問題： </translation>
+        <translation>まちがえた問題：</translation>
     </message>
     <message>
         <source>Percent correct: </source>
-        <translation>せいかいのわりあい： </translation>
+        <translation>せいかいのわりあい：</translation>
     </message>
     <message>
         <source>Number of Attempts: %1</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Time to complete excercise: </source>
-        <translation>かかった時間： </translation>
+        <translation>かかった時間：</translation>
     </message>
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>

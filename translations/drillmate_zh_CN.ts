@@ -482,11 +482,11 @@
     </message>
     <message>
         <source>Name: </source>
-        <translation>姓名： </translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Date: </source>
-        <translation>日期： </translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <source>Top Number Range: %1 to %2</source>
@@ -498,19 +498,19 @@
     </message>
     <message>
         <source>Number of problems: </source>
-        <translation>题数： </translation>
+        <translation>题数：</translation>
     </message>
     <message>
         <source>Number of problems correct: </source>
-        <translation>答对的题数： </translation>
+        <translation>答对的题数：</translation>
     </message>
     <message>
         <source>Number of problems wrong: </source>
-        <translation>答错的题数： </translation>
+        <translation>答错的题数：</translation>
     </message>
     <message>
         <source>Percent correct: </source>
-        <translation>正确率： </translation>
+        <translation>正确率：</translation>
     </message>
     <message>
         <source>Number of Attempts: %1</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Time to complete excercise: </source>
-        <translation>用时： </translation>
+        <translation>用时：</translation>
     </message>
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>

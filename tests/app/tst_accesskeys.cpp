@@ -42,9 +42,10 @@ void addCaption(KeyGroup& group, const QString& name, const QString& caption)
 
 QList<KeyGroup> keyGroups(QWidget* window)
 {
-    KeyGroup controls{window->objectName() + QStringLiteral(" with its menu bar"), {}};
+    KeyGroup controls{window->objectName(), {}};
     QList<KeyGroup> groups;
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        controls.place += QStringLiteral(" with its menu bar");
         for (const QMenu* menu :
              main->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
             addCaption(controls, menu->objectName(), menu->title());

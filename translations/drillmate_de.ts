@@ -402,7 +402,7 @@
     <name>ModuleFile</name>
     <message>
         <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
-        <translation>%1 wurde geändert, nachdem Drillmate gestartet ist; starte Drillmate neu, um zu drucken.</translation>
+        <translation>%1 wurde nach dem Start von Drillmate geändert; starte Drillmate neu, um zu drucken.</translation>
     </message>
     <message>
         <source>%1 is cut short: it is not a whole printing module.</source>
@@ -449,11 +449,11 @@
     </message>
     <message>
         <source>%1 failed while printing: %2</source>
-        <translation>%1 ist beim Drucken gescheitert: %2</translation>
+        <translation>Beim Drucken mit %1 ist ein Fehler aufgetreten: %2</translation>
     </message>
     <message>
         <source>%1 failed while printing.</source>
-        <translation>%1 ist beim Drucken gescheitert.</translation>
+        <translation>Beim Drucken mit %1 ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>The printer failed in a way it did not name.</source>
-        <translation>Der Drucker ist gescheitert, ohne zu sagen, warum.</translation>
+        <translation>Der Drucker hat einen Fehler gemeldet, aber nicht gesagt, welchen.</translation>
     </message>
 </context>
 <context>

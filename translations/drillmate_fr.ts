@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
-        <translation>Choisis addition, soustraction, multiplication ou division.</translation>
+        <translation>Choisis l’addition, la soustraction, la multiplication ou la division.</translation>
     </message>
     <message>
         <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>

@@ -123,7 +123,7 @@
     <name>DrillDesign</name>
     <message>
         <source>Addition</source>
-        <translation>Optellen</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>plus</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>Subject: Addition</source>
-        <translation>Soort sommen: optellen</translation>
+        <translation>Soort sommen: plussommen</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation>Aftrekken</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>minus</source>
@@ -153,11 +153,12 @@
     </message>
     <message>
         <source>Subject: Subtraction</source>
-        <translation>Soort sommen: aftrekken</translation>
+        <translation>Soort sommen: minsommen</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation>Vermenigvuldigen</translation>
+        <translatorcomment>The drill window&apos;s caption is the option button that opens it, word for word; Vermenigvuldigen does not fit the option button.</translatorcomment>
+        <translation>Keer</translation>
     </message>
     <message>
         <source>times</source>
@@ -166,7 +167,7 @@
     </message>
     <message>
         <source>Subject: Multiplication</source>
-        <translation>Soort sommen: vermenigvuldigen</translation>
+        <translation>Soort sommen: keersommen</translation>
     </message>
     <message>
         <source>Division</source>
@@ -179,7 +180,7 @@
     </message>
     <message>
         <source>Subject: Division</source>
-        <translation>Soort sommen: delen</translation>
+        <translation>Soort sommen: deelsommen</translation>
     </message>
     <message>
         <source>+</source>
@@ -616,6 +617,7 @@
     </message>
     <message>
         <source>Multiplication</source>
+        <translatorcomment>The drill window&apos;s caption is the option button that opens it, word for word; Vermenigvuldigen does not fit the option button.</translatorcomment>
         <translation>Keer</translation>
     </message>
     <message>

@@ -100,23 +100,23 @@
     </message>
     <message>
         <source>The number of problems must be between %1 and %2.</source>
-        <translation>Liczba działań musi być od %1 do %2.</translation>
+        <translation>Liczba działań musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
-        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
-        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
-        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
-        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
 </context>
 <context>

@@ -300,7 +300,8 @@
     </message>
     <message>
         <source>Attempted</source>
-        <translation>Решено</translation>
+        <translatorcomment>Every problem answered so far, right or wrong; Решено would read as solved correctly.</translatorcomment>
+        <translation>Сделано</translation>
     </message>
     <message>
         <source>Remaining</source>

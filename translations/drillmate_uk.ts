@@ -300,7 +300,8 @@
     </message>
     <message>
         <source>Attempted</source>
-        <translation>Розв’язано</translation>
+        <translatorcomment>Every problem answered so far, right or wrong; Розв’язано would read as solved correctly.</translatorcomment>
+        <translation>Зроблено</translation>
     </message>
     <message>
         <source>Remaining</source>

@@ -50,10 +50,10 @@ void tst_Translations::languageOfLocale_data()
 
     QTest::addRow("German") << "de_DE"
                             << "de"
-                            << "Los geht's";
+                            << "Los geht’s";
     QTest::addRow("Austrian German") << "de_AT"
                                      << "de"
-                                     << "Los geht's";
+                                     << "Los geht’s";
     QTest::addRow("French") << "fr_FR"
                             << "fr"
                             << "Commencer";
@@ -162,7 +162,7 @@ void tst_Translations::composedTexts_data()
     QTest::addRow("German, one problem")
         << "de_DE" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
         << "Glückwunsch, ANN!\r\nDu hast 1 von 1 Aufgabe richtig."
-        << "Leider falsch\r\nBei dir steht: 7 · 5 = 13\r\nRichtig wäre 35"
+        << "Leider falsch\r\nBei dir steht: 7 • 5 = 13\r\nRichtig wäre 35"
         << "1\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("German, five-digit numbers")
         << "de_DE" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 1000
@@ -220,23 +220,23 @@ void tst_Translations::composedTexts_data()
     // (22 to 24...) and one for the rest.
     QTest::addRow("Polish, one problem")
         << "pl_PL" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
-        << "Gratulacje, ANN!\r\nMasz dobrze 1 z 1 działania"
-        << "Niestety źle\r\nTwój wynik: 7 · 5 = 13\r\nPowinno być 35"
+        << "Gratulacje, ANN!\r\nMasz dobrze 1 z\u00a01 działania"
+        << "Niestety źle\r\nTwój wynik: 7 • 5 = 13\r\nPowinno być 35"
         << "1\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Polish, three problems")
         << "pl_PL" << Operation::Division << 12 << 3 << 4 << 2 << 3 << 0
-        << "Gratulacje, ANN!\r\nMasz dobrze 2 z 3 działań"
+        << "Gratulacje, ANN!\r\nMasz dobrze 2 z\u00a03 działań"
         << "Niestety źle\r\nTwój wynik: 12 : 3 = 13\r\nPowinno być 4"
         << "0\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Russian, twenty-one problems")
         << "ru_RU" << Operation::Multiplication << 7 << 5 << 35 << 20 << 21 << 0
         << "Поздравляем, ANN!\r\nВерно решено 20 из 21 примера"
-        << "Неверно\r\nТвой ответ: 7 · 5 = 13\r\nПравильный ответ: 35"
+        << "Неверно\r\nТвой ответ: 7 • 5 = 13\r\nПравильный ответ: 35"
         << "0\u00a0ч 2\u00a0мин 3\u00a0с";
     QTest::addRow("Ukrainian, twelve problems")
         << "uk_UA" << Operation::Division << 12 << 3 << 4 << 12 << 12 << 0
-        << "Вітаємо, ANN!\r\nПравильно 12 з 12 прикладів"
-        << "Неправильно\r\nУ тебе: 12 : 3 = 13\r\nПравильна відповідь: 4"
+        << "Вітаємо, ANN!\r\nПравильно 12 з\u00a012 прикладів"
+        << "Неправильно\r\nУ\u00a0тебе: 12 : 3 = 13\r\nПравильна відповідь: 4"
         << "0\u00a0год 2\u00a0хв 3\u00a0с";
     QTest::addRow("Dutch division")
         << "nl_NL" << Operation::Division << 12 << 3 << 4 << 1 << 1 << 0

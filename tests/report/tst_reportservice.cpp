@@ -277,7 +277,7 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                        "Nombre de parties\u00a0: 1",
                        "Temps mis\u00a0: |0\u00a0h 0\u00a0min 1\u00a0s"};
     QTest::addRow("Italian") << "it_IT"
-                             << " Non hai ancora finito l'esercizio. Finiscilo prima di stampare."
+                             << " Non hai ancora finito l’esercizio. Finiscilo prima di stampare."
                              << QStringList{"Drillmate 1.0",
                                             "Nome: |ANN",
                                             "Data: |16/12/2026",
@@ -292,7 +292,7 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                                             "Tempo impiegato: |0\u00a0h 0\u00a0min 1\u00a0s"};
     // A label ends at its full-width colon: no gap before the name.
     QTest::addRow("Japanese") << "ja_JP"
-                              << " まだ練習がおわっていません。さいごまでやってから印刷してね。"
+                              << " まだ練習がおわっていません。さいごまでやってから印刷して\u2060ね。"
                               << QStringList{"Drillmate 1.0",        "名前：|ANN",
                                              "日付：|2026/12/16",    "計算：かけ算",
                                              "上の数：1から10まで",  "下の数：1から10まで",

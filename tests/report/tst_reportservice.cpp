@@ -291,14 +291,15 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                                             "Numero di tentativi: 1",
                                             "Tempo impiegato: |0\u00a0h 0\u00a0min 1\u00a0s"};
     // A label ends at its full-width colon: no gap before the name.
-    QTest::addRow("Japanese") << "ja_JP"
-                              << " まだ練習がおわっていません。さいごまでやってから印刷して\u2060ね。"
-                              << QStringList{"Drillmate 1.0",        "名前：|ANN",
-                                             "日付：|2026/12/16",    "計算：かけ算",
-                                             "上の数：1から10まで",  "下の数：1から10まで",
-                                             "問題の数：| 2 ",       "せいかいした問題：| 1 ",
-                                             "まちがえた問題：| 1 ", "せいかいのわりあい：|50%",
-                                             "やった回数：1",        "かかった時間：|0時間0分1秒"};
+    QTest::addRow("Japanese")
+        << "ja_JP"
+        << " まだ練習がおわっていません。さいごまでやってから印刷して\u2060ね。"
+        << QStringList{"Drillmate 1.0",        "名前：|ANN",
+                       "日付：|2026/12/16",    "計算：かけ算",
+                       "上の数：1から10まで",  "下の数：1から10まで",
+                       "問題の数：| 2 ",       "せいかいした問題：| 1 ",
+                       "まちがえた問題：| 1 ", "せいかいのわりあい：|50%",
+                       "やった回数：1",        "かかった時間：|0時間0分1秒"};
 }
 
 // The name is upper-cased as the learner's language writes it, and so it stands in the

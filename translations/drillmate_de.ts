@@ -193,23 +193,23 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
-        <translation>·</translation>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
+        <translation>•</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
-        <translation> · </translation>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
+        <translation> • </translation>
     </message>
     <message>
         <source>÷</source>
@@ -402,7 +402,7 @@
     <name>ModuleFile</name>
     <message>
         <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
-        <translation>%1 wurde geändert, nachdem Drillmate gestartet ist; starte Drillmate neu, um zu drucken.</translation>
+        <translation>%1 wurde nach dem Start von Drillmate geändert; starte Drillmate neu, um zu drucken.</translation>
     </message>
     <message>
         <source>%1 is cut short: it is not a whole printing module.</source>
@@ -449,11 +449,11 @@
     </message>
     <message>
         <source>%1 failed while printing: %2</source>
-        <translation>%1 ist beim Drucken gescheitert: %2</translation>
+        <translation>Beim Drucken mit %1 ist ein Fehler aufgetreten: %2</translation>
     </message>
     <message>
         <source>%1 failed while printing.</source>
-        <translation>%1 ist beim Drucken gescheitert.</translation>
+        <translation>Beim Drucken mit %1 ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>The printer failed in a way it did not name.</source>
-        <translation>Der Drucker ist gescheitert, ohne zu sagen, warum.</translation>
+        <translation>Der Drucker hat einen Fehler gemeldet, aber nicht gesagt, welchen.</translation>
     </message>
     <message>
         <source>Save the report as a PDF instead?</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation>Los geht&apos;s</translation>
+        <translation>Los geht’s</translation>
     </message>
     <message>
         <source>Top Number, Lowest Value</source>

@@ -193,22 +193,22 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
         <translation>×</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
         <translation> × </translation>
     </message>
     <message>
@@ -402,7 +402,7 @@
     <name>ModuleFile</name>
     <message>
         <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
-        <translation>%1 è stato modificato dopo l&apos;avvio di Drillmate; riavvia Drillmate per stampare.</translation>
+        <translation>%1 è stato modificato dopo l’avvio di Drillmate; riavvia Drillmate per stampare.</translation>
     </message>
     <message>
         <source>%1 is cut short: it is not a whole printing module.</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
-        <translation>%1 è un modulo di stampa di un&apos;altra versione; questo Drillmate ha bisogno della versione %2.</translation>
+        <translation>%1 è un modulo di stampa di un’altra versione; questo Drillmate ha bisogno della versione %2.</translation>
     </message>
     <message>
         <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
@@ -556,7 +556,7 @@
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>
         <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
-        <translation> Non hai ancora finito l&apos;esercizio. Finiscilo prima di stampare.</translation>
+        <translation> Non hai ancora finito l’esercizio. Finiscilo prima di stampare.</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>The report could not be printed: there is no printer.</source>
-        <translation>Non è stato possibile stampare il resoconto: non c&apos;è nessuna stampante.</translation>
+        <translation>Non è stato possibile stampare il resoconto: non c’è nessuna stampante.</translation>
     </message>
 </context>
 <context>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>Choose One</source>
-        <translation>Scegli un&apos;operazione</translation>
+        <translation>Scegli un’operazione</translation>
     </message>
     <message>
         <source>Addition</source>

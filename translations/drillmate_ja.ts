@@ -32,11 +32,11 @@
     <name>BeginCheck</name>
     <message>
         <source>Please Enter Name</source>
-        <translation>名前を入れてね。</translation>
+        <translation>名前を入れて⁠ね。</translation>
     </message>
     <message>
         <source>Please Choose Addition, Subtraction, Multiplication, or Division</source>
-        <translation>たし算、ひき算、かけ算、わり算の中から1つえらんでね。</translation>
+        <translation>たし算、ひき算、かけ算、わり算の中から1つえらんで⁠ね。</translation>
     </message>
     <message>
         <source>Your LOWEST VALUE for the TOP NUMBER cannot be higher than the HIGHEST VALUE for the TOP NUMBER.</source>
@@ -48,51 +48,51 @@
     </message>
     <message>
         <source>Please check your LOWEST VALUE for the BOTTOM NUMBER, it can not be higher than the HIGHEST VALUE of the TOP NUMBER.</source>
-        <translation>「下の数」の「一番小さい数」をたしかめてね。「上の数」の「一番大きい数」より大きくできません。</translation>
+        <translation>「下の数」の「一番小さい数」をたしかめて⁠ね。「上の数」の「一番大きい数」より大きくできません。</translation>
     </message>
     <message>
         <source>Highest Value must be 10 or higher</source>
-        <translation>「一番大きい数」は10以上にしてね。</translation>
+        <translation>「一番大きい数」は10以上にして⁠ね。</translation>
     </message>
     <message>
         <source>Please Enter the Number of Problems</source>
-        <translation>問題の数を入れてね。</translation>
+        <translation>問題の数を入れて⁠ね。</translation>
     </message>
     <message>
         <source>The number of problems must be a number.</source>
-        <translation>問題の数は、数字で入れてね。</translation>
+        <translation>問題の数は、数字で入れて⁠ね。</translation>
     </message>
     <message>
         <source>Please enter the LOWEST VALUE of the TOP NUMBER.</source>
-        <translation>「上の数」の「一番小さい数」を入れてね。</translation>
+        <translation>「上の数」の「一番小さい数」を入れて⁠ね。</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be a number.</source>
-        <translation>「上の数」の「一番小さい数」は、数字で入れてね。</translation>
+        <translation>「上の数」の「一番小さい数」は、数字で入れて⁠ね。</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the TOP NUMBER.</source>
-        <translation>「上の数」の「一番大きい数」を入れてね。</translation>
+        <translation>「上の数」の「一番大きい数」を入れて⁠ね。</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the TOP NUMBER must be a number.</source>
-        <translation>「上の数」の「一番大きい数」は、数字で入れてね。</translation>
+        <translation>「上の数」の「一番大きい数」は、数字で入れて⁠ね。</translation>
     </message>
     <message>
         <source>Please enter the LOWEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>「下の数」の「一番小さい数」を入れてね。</translation>
+        <translation>「下の数」の「一番小さい数」を入れて⁠ね。</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be a number.</source>
-        <translation>「下の数」の「一番小さい数」は、数字で入れてね。</translation>
+        <translation>「下の数」の「一番小さい数」は、数字で入れて⁠ね。</translation>
     </message>
     <message>
         <source>Please enter the HIGHEST VALUE of the BOTTOM NUMBER.</source>
-        <translation>「下の数」の「一番大きい数」を入れてね。</translation>
+        <translation>「下の数」の「一番大きい数」を入れて⁠ね。</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the BOTTOM NUMBER must be a number.</source>
-        <translation>「下の数」の「一番大きい数」は、数字で入れてね。</translation>
+        <translation>「下の数」の「一番大きい数」は、数字で入れて⁠ね。</translation>
     </message>
     <message>
         <source>Would you like negative numbers to be produced?</source>
@@ -100,23 +100,23 @@
     </message>
     <message>
         <source>The number of problems must be between %1 and %2.</source>
-        <translation>問題の数は、%1から%2までにしてね。</translation>
+        <translation>問題の数は、%1から%2までにして⁠ね。</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
-        <translation>「上の数」の「一番小さい数」は、%1から%2までにしてね。</translation>
+        <translation>「上の数」の「一番小さい数」は、%1から%2までにして⁠ね。</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
-        <translation>「上の数」の「一番大きい数」は、%1から%2までにしてね。</translation>
+        <translation>「上の数」の「一番大きい数」は、%1から%2までにして⁠ね。</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
-        <translation>「下の数」の「一番小さい数」は、%1から%2までにしてね。</translation>
+        <translation>「下の数」の「一番小さい数」は、%1から%2までにして⁠ね。</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
-        <translation>「下の数」の「一番大きい数」は、%1から%2までにしてね。</translation>
+        <translation>「下の数」の「一番大きい数」は、%1から%2までにして⁠ね。</translation>
     </message>
 </context>
 <context>
@@ -193,22 +193,22 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
         <translation>×</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
         <translation> × </translation>
     </message>
     <message>
@@ -246,7 +246,7 @@
     <name>DrillExercise</name>
     <message>
         <source>Please enter a number.</source>
-        <translation>数字を入れてね。</translation>
+        <translation>数字を入れて⁠ね。</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>この数では問題が作れません。「メニュー」をおして、ほかの数をえらんでね。</translation>
+        <translation>この数では問題が作れません。「メニュー」をおして、ほかの数をえらんで⁠ね。</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -401,7 +401,7 @@
     <name>ModuleFile</name>
     <message>
         <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
-        <translation>%1 は Drillmate をひらいたあとで変わりました。印刷するには、Drillmate をとじてから、もう一度ひらいてね。</translation>
+        <translation>%1 は Drillmate をひらいたあとで変わりました。印刷するには、Drillmate をとじてから、もう一度ひらいて⁠ね。</translation>
     </message>
     <message>
         <source>%1 is cut short: it is not a whole printing module.</source>
@@ -464,7 +464,7 @@
     <message>
         <source>The print server %1 did not accept the password. Please try again.</source>
         <extracomment>%1 is the print server&apos;s name, as in &quot;print.school.example:631&quot;.</extracomment>
-        <translation>印刷サーバー %1 がパスワードを受けつけませんでした。もう一度入れてね。</translation>
+        <translation>印刷サーバー %1 がパスワードを受けつけませんでした。もう一度入れて⁠ね。</translation>
     </message>
     <message>
         <source>The print server %1 asks for a password to print the report.</source>
@@ -514,11 +514,11 @@
     </message>
     <message>
         <source>Name: </source>
-        <translation>名前： </translation>
+        <translation>名前：</translation>
     </message>
     <message>
         <source>Date: </source>
-        <translation>日付： </translation>
+        <translation>日付：</translation>
     </message>
     <message>
         <source>Top Number Range: %1 to %2</source>
@@ -530,19 +530,19 @@
     </message>
     <message>
         <source>Number of problems: </source>
-        <translation>問題の数： </translation>
+        <translation>問題の数：</translation>
     </message>
     <message>
         <source>Number of problems correct: </source>
-        <translation>せいかいした問題： </translation>
+        <translation>せいかいした問題：</translation>
     </message>
     <message>
         <source>Number of problems wrong: </source>
-        <translation>まちがえた問題： </translation>
+        <translation>まちがえた問題：</translation>
     </message>
     <message>
         <source>Percent correct: </source>
-        <translation>せいかいのわりあい： </translation>
+        <translation>せいかいのわりあい：</translation>
     </message>
     <message>
         <source>Number of Attempts: %1</source>
@@ -550,12 +550,12 @@
     </message>
     <message>
         <source>Time to complete excercise: </source>
-        <translation>かかった時間： </translation>
+        <translation>かかった時間：</translation>
     </message>
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>
         <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
-        <translation> まだ練習がおわっていません。さいごまでやってから印刷してね。</translation>
+        <translation> まだ練習がおわっていません。さいごまでやってから印刷して⁠ね。</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@
     <name>DrillDesign</name>
     <message>
         <source>Addition</source>
-        <translation>Optellen</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>plus</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>Subject: Addition</source>
-        <translation>Soort sommen: optellen</translation>
+        <translation>Soort sommen: plussommen</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation>Aftrekken</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>minus</source>
@@ -153,11 +153,12 @@
     </message>
     <message>
         <source>Subject: Subtraction</source>
-        <translation>Soort sommen: aftrekken</translation>
+        <translation>Soort sommen: minsommen</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation>Vermenigvuldigen</translation>
+        <translatorcomment>The drill window&apos;s caption is the option button that opens it, word for word; Vermenigvuldigen does not fit the option button.</translatorcomment>
+        <translation>Keer</translation>
     </message>
     <message>
         <source>times</source>
@@ -166,7 +167,7 @@
     </message>
     <message>
         <source>Subject: Multiplication</source>
-        <translation>Soort sommen: vermenigvuldigen</translation>
+        <translation>Soort sommen: keersommen</translation>
     </message>
     <message>
         <source>Division</source>
@@ -179,7 +180,7 @@
     </message>
     <message>
         <source>Subject: Division</source>
-        <translation>Soort sommen: delen</translation>
+        <translation>Soort sommen: deelsommen</translation>
     </message>
     <message>
         <source>+</source>
@@ -193,22 +194,22 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
         <translation>×</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
         <translation> × </translation>
     </message>
     <message>
@@ -644,6 +645,7 @@
     </message>
     <message>
         <source>Multiplication</source>
+        <translatorcomment>The drill window&apos;s caption is the option button that opens it, word for word; Vermenigvuldigen does not fit the option button.</translatorcomment>
         <translation>Keer</translation>
     </message>
     <message>

@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>About Drillmate</source>
-        <translation>O programie Drillmate</translation>
+        <translation>O&#xa0;programie Drillmate</translation>
     </message>
     <message>
         <source>Drillmate</source>
@@ -100,23 +100,23 @@
     </message>
     <message>
         <source>The number of problems must be between %1 and %2.</source>
-        <translation>Liczba działań musi być od %1 do %2.</translation>
+        <translation>Liczba działań musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
-        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJMNIEJSZA WARTOŚĆ GÓRNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the TOP NUMBER must be between %1 and %2.</source>
-        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJWIĘKSZA WARTOŚĆ GÓRNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The LOWEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
-        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJMNIEJSZA WARTOŚĆ DOLNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
     <message>
         <source>The HIGHEST VALUE of the BOTTOM NUMBER must be between %1 and %2.</source>
-        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi być od %1 do %2.</translation>
+        <translation>NAJWIĘKSZA WARTOŚĆ DOLNEJ LICZBY musi wynosić od %1 do %2.</translation>
     </message>
 </context>
 <context>
@@ -193,23 +193,23 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
-        <translation>·</translation>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
+        <translation>•</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
-        <translation> · </translation>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
+        <translation> • </translation>
     </message>
     <message>
         <source>÷</source>
@@ -273,9 +273,9 @@
         <source>You have %1 right out of %n problems</source>
         <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
         <translation>
-            <numerusform>Masz dobrze %1 z %n działania</numerusform>
-            <numerusform>Masz dobrze %1 z %n działań</numerusform>
-            <numerusform>Masz dobrze %1 z %n działań</numerusform>
+            <numerusform>Masz dobrze %1 z&#xa0;%n działania</numerusform>
+            <numerusform>Masz dobrze %1 z&#xa0;%n działań</numerusform>
+            <numerusform>Masz dobrze %1 z&#xa0;%n działań</numerusform>
         </translation>
     </message>
     <message>
@@ -368,11 +368,11 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;O programie</translation>
+        <translation>&amp;O&#xa0;programie</translation>
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>Z tych liczb nie da się ułożyć działania. Kliknij „Menu” i wybierz inne.</translation>
+        <translation>Z&#xa0;tych liczb nie da się ułożyć działania. Kliknij „Menu” i&#xa0;wybierz inne.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -403,7 +403,7 @@
     <name>ModuleFile</name>
     <message>
         <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
-        <translation>Plik %1 zmienił się po uruchomieniu Drillmate; aby drukować, zamknij Drillmate i uruchom go ponownie.</translation>
+        <translation>Plik %1 zmienił się po uruchomieniu Drillmate; aby drukować, zamknij Drillmate i&#xa0;uruchom go ponownie.</translation>
     </message>
     <message>
         <source>%1 is cut short: it is not a whole printing module.</source>
@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>%1 is a printing module of another version; this Drillmate needs version %2.</source>
-        <translation>Plik %1 to moduł drukowania w innej wersji; Drillmate potrzebuje wersji %2.</translation>
+        <translation>Plik %1 to moduł drukowania w&#xa0;innej wersji; Drillmate potrzebuje wersji %2.</translation>
     </message>
     <message>
         <source>%1 is a printing module of version %2; this Drillmate needs version %3.</source>
-        <translation>Plik %1 to moduł drukowania w wersji %2; Drillmate potrzebuje wersji %3.</translation>
+        <translation>Plik %1 to moduł drukowania w&#xa0;wersji %2; Drillmate potrzebuje wersji %3.</translation>
     </message>
     <message>
         <source>%1 has no entry point %2.</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>The print server %1 asks for a password to print the report.</source>
-        <translation>Serwer wydruku %1 prosi o hasło, aby wydrukować kartę wyników.</translation>
+        <translation>Serwer wydruku %1&#xa0;prosi o&#xa0;hasło, aby wydrukować kartę wyników.</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>The printer failed in a way it did not name.</source>
-        <translation>Drukarka nie zadziałała i nie podała powodu.</translation>
+        <translation>Drukarka nie zadziałała i&#xa0;nie podała powodu.</translation>
     </message>
     <message>
         <source>Save the report as a PDF instead?</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;O programie</translation>
+        <translation>&amp;O&#xa0;programie</translation>
     </message>
     <message>
         <source>Choose Highest Value</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>The print system did not answer within %1 seconds.</source>
-        <translation>System drukowania nie odpowiedział w ciągu %1 s.</translation>
+        <translation>System drukowania nie odpowiedział w&#xa0;ciągu %1 s.</translation>
     </message>
     <message>
         <source>The print system broke off the connection before it took the report.</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>The print server %1 asked for a password, and none was given.</source>
-        <translation>Serwer wydruku %1 poprosił o hasło, ale hasło nie zostało podane.</translation>
+        <translation>Serwer wydruku %1&#xa0;poprosił o&#xa0;hasło, ale hasło nie zostało podane.</translation>
     </message>
     <message>
         <source>The print server %1 did not accept the password.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>The print server %1 cannot be reached.</source>
-        <translation>Nie można połączyć się z serwerem wydruku %1.</translation>
+        <translation>Nie można połączyć się z&#xa0;serwerem wydruku %1.</translation>
     </message>
 </context>
 </TS>

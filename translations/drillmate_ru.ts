@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>About Drillmate</source>
-        <translation>О программе Drillmate</translation>
+        <translation>О&#xa0;программе Drillmate</translation>
     </message>
     <message>
         <source>Drillmate</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Windows Compatible</source>
-        <translation>Работает в Windows</translation>
+        <translation>Работает в&#xa0;Windows</translation>
     </message>
     <message>
         <source>OK</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Would you like negative numbers to be produced?</source>
-        <translation>Хочешь, чтобы были и отрицательные числа?</translation>
+        <translation>Хочешь, чтобы были и&#xa0;отрицательные числа?</translation>
     </message>
     <message>
         <source>The number of problems must be between %1 and %2.</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>&amp;Results Report</source>
-        <translation>&amp;Отчёт о результатах</translation>
+        <translation>&amp;Отчёт о&#xa0;результатах</translation>
     </message>
     <message>
         <source>Subject: Addition</source>
@@ -193,23 +193,23 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
-        <translation>·</translation>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
+        <translation>•</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
-        <translation> · </translation>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
+        <translation> • </translation>
     </message>
     <message>
         <source>÷</source>
@@ -300,7 +300,8 @@
     </message>
     <message>
         <source>Attempted</source>
-        <translation>Решено</translation>
+        <translatorcomment>Every problem answered so far, right or wrong; Решено would read as solved correctly.</translatorcomment>
+        <translation>Сделано</translation>
     </message>
     <message>
         <source>Remaining</source>
@@ -368,11 +369,11 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>&amp;О&#xa0;программе</translation>
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>Из этих чисел пример не составить. Нажми «Меню» и выбери другие.</translation>
+        <translation>Из этих чисел пример не составить. Нажми «Меню» и&#xa0;выбери другие.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -403,7 +404,7 @@
     <name>ModuleFile</name>
     <message>
         <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
-        <translation>Файл %1 изменился после запуска Drillmate; чтобы печатать, закрой Drillmate и запусти его снова.</translation>
+        <translation>Файл %1 изменился после запуска Drillmate; чтобы печатать, закрой Drillmate и&#xa0;запусти его снова.</translation>
     </message>
     <message>
         <source>%1 is cut short: it is not a whole printing module.</source>
@@ -434,7 +435,7 @@
     </message>
     <message>
         <source>%1 has no entry point %2.</source>
-        <translation>В файле %1 нет точки входа %2.</translation>
+        <translation>В&#xa0;файле %1 нет точки входа %2.</translation>
     </message>
     <message>
         <source>%1 failed to start: %2</source>
@@ -493,7 +494,7 @@
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>
-        <translation>Отчёт о результатах Drillmate</translation>
+        <translation>Отчёт о&#xa0;результатах Drillmate</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
@@ -557,7 +558,7 @@
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>
         <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
-        <translation> Упражнение ещё не закончено. Сначала реши все примеры, а потом печатай отчёт.</translation>
+        <translation> Упражнение ещё не закончено. Сначала реши все примеры, а&#xa0;потом печатай отчёт.</translation>
     </message>
 </context>
 <context>
@@ -599,11 +600,11 @@
     </message>
     <message>
         <source>The printer failed in a way it did not name.</source>
-        <translation>Принтер дал сбой и не сообщил почему.</translation>
+        <translation>Принтер дал сбой и&#xa0;не сообщил почему.</translation>
     </message>
     <message>
         <source>Save the report as a PDF instead?</source>
-        <translation>Хочешь вместо этого сохранить отчёт в PDF?</translation>
+        <translation>Хочешь вместо этого сохранить отчёт в&#xa0;PDF?</translation>
     </message>
     <message>
         <source>The report could not be printed: there is no printer.</source>
@@ -614,7 +615,7 @@
     <name>SaveDialog</name>
     <message>
         <source>Save the report as PDF</source>
-        <translation>Сохранить отчёт в PDF</translation>
+        <translation>Сохранить отчёт в&#xa0;PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -713,7 +714,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>&amp;О&#xa0;программе</translation>
     </message>
     <message>
         <source>Choose Highest Value</source>
@@ -760,11 +761,11 @@
     </message>
     <message>
         <source>The print server %1 is not available to you.</source>
-        <translation>У тебя нет доступа к серверу печати %1.</translation>
+        <translation>У&#xa0;тебя нет доступа к&#xa0;серверу печати %1.</translation>
     </message>
     <message>
         <source>The printer %1 is not available to you.</source>
-        <translation>У тебя нет доступа к принтеру %1.</translation>
+        <translation>У&#xa0;тебя нет доступа к&#xa0;принтеру %1.</translation>
     </message>
     <message>
         <source>The print server %1 did not say which printer to use.</source>
@@ -772,7 +773,7 @@
     </message>
     <message>
         <source>The print server %1 cannot be reached.</source>
-        <translation>Не удаётся связаться с сервером печати %1.</translation>
+        <translation>Не удаётся связаться с&#xa0;сервером печати %1.</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Windows Compatible</source>
-        <translation>Працює у Windows</translation>
+        <translation>Працює у&#xa0;Windows</translation>
     </message>
     <message>
         <source>OK</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Would you like negative numbers to be produced?</source>
-        <translation>Хочеш, щоб були й від’ємні числа?</translation>
+        <translation>Хочеш, щоб були й&#xa0;від’ємні числа?</translation>
     </message>
     <message>
         <source>The number of problems must be between %1 and %2.</source>
@@ -193,23 +193,23 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
-        <translation>·</translation>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
+        <translation>•</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
-        <translation> · </translation>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
+        <translation> • </translation>
     </message>
     <message>
         <source>÷</source>
@@ -259,7 +259,7 @@
     <message>
         <source>You entered %1 = %2</source>
         <extracomment>%1 is the problem, such as &quot;7 + 5&quot;, and %2 what the learner typed.</extracomment>
-        <translation>У тебе: %1 = %2</translation>
+        <translation>У&#xa0;тебе: %1 = %2</translation>
     </message>
     <message>
         <source>The correct answer is %1</source>
@@ -273,9 +273,9 @@
         <source>You have %1 right out of %n problems</source>
         <extracomment>%1 is the number of right answers and %n the number of problems.</extracomment>
         <translation>
-            <numerusform>Правильно %1 з %n прикладу</numerusform>
-            <numerusform>Правильно %1 з %n прикладів</numerusform>
-            <numerusform>Правильно %1 з %n прикладів</numerusform>
+            <numerusform>Правильно %1 з&#xa0;%n прикладу</numerusform>
+            <numerusform>Правильно %1 з&#xa0;%n прикладів</numerusform>
+            <numerusform>Правильно %1 з&#xa0;%n прикладів</numerusform>
         </translation>
     </message>
     <message>
@@ -300,7 +300,8 @@
     </message>
     <message>
         <source>Attempted</source>
-        <translation>Розв’язано</translation>
+        <translatorcomment>Every problem answered so far, right or wrong; Розв’язано would read as solved correctly.</translatorcomment>
+        <translation>Зроблено</translation>
     </message>
     <message>
         <source>Remaining</source>
@@ -360,7 +361,8 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Друк</translation>
+        <translatorcomment>Alt+Д opens Довідка in the same menu bar, so Друк takes Р.</translatorcomment>
+        <translation>Д&amp;рук</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -372,7 +374,7 @@
     </message>
     <message>
         <source>No problem can be made from these ranges. Press Menu to choose others.</source>
-        <translation>З цих чисел не вийде жодного прикладу. Натисни «Меню» і вибери інші.</translation>
+        <translation>З&#xa0;цих чисел не вийде жодного прикладу. Натисни «Меню» і&#xa0;вибери інші.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -403,7 +405,7 @@
     <name>ModuleFile</name>
     <message>
         <source>%1 was changed after Drillmate started; Drillmate must be started again to print.</source>
-        <translation>Файл %1 змінився після запуску Drillmate; щоб друкувати, закрий Drillmate і запусти його знову.</translation>
+        <translation>Файл %1 змінився після запуску Drillmate; щоб друкувати, закрий Drillmate і&#xa0;запусти його знову.</translation>
     </message>
     <message>
         <source>%1 is cut short: it is not a whole printing module.</source>
@@ -434,7 +436,7 @@
     </message>
     <message>
         <source>%1 has no entry point %2.</source>
-        <translation>У файлі %1 немає точки входу %2.</translation>
+        <translation>У&#xa0;файлі %1 немає точки входу %2.</translation>
     </message>
     <message>
         <source>%1 failed to start: %2</source>
@@ -557,7 +559,7 @@
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>
         <extracomment>The space at the start is the program&apos;s own; keep it.</extracomment>
-        <translation> Вправу ще не завершено. Спочатку розв’яжи всі приклади, а потім друкуй звіт.</translation>
+        <translation> Вправу ще не завершено. Спочатку розв’яжи всі приклади, а&#xa0;потім друкуй звіт.</translation>
     </message>
 </context>
 <context>
@@ -599,11 +601,11 @@
     </message>
     <message>
         <source>The printer failed in a way it did not name.</source>
-        <translation>Принтер дав збій і не повідомив чому.</translation>
+        <translation>Принтер дав збій і&#xa0;не повідомив чому.</translation>
     </message>
     <message>
         <source>Save the report as a PDF instead?</source>
-        <translation>Хочеш натомість зберегти звіт у PDF?</translation>
+        <translation>Хочеш натомість зберегти звіт у&#xa0;PDF?</translation>
     </message>
     <message>
         <source>The report could not be printed: there is no printer.</source>
@@ -614,7 +616,7 @@
     <name>SaveDialog</name>
     <message>
         <source>Save the report as PDF</source>
-        <translation>Зберегти звіт у PDF</translation>
+        <translation>Зберегти звіт у&#xa0;PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -760,11 +762,11 @@
     </message>
     <message>
         <source>The print server %1 is not available to you.</source>
-        <translation>У тебе немає доступу до сервера друку %1.</translation>
+        <translation>У&#xa0;тебе немає доступу до сервера друку %1.</translation>
     </message>
     <message>
         <source>The printer %1 is not available to you.</source>
-        <translation>У тебе немає доступу до принтера %1.</translation>
+        <translation>У&#xa0;тебе немає доступу до принтера %1.</translation>
     </message>
     <message>
         <source>The print server %1 did not say which printer to use.</source>

@@ -193,22 +193,22 @@
     </message>
     <message>
         <source>-</source>
-        <extracomment>The subtraction sign left of the bottom number, as your pupils write it.</extracomment>
-        <translation>-</translation>
+        <extracomment>The subtraction sign left of the bottom number, as your pupils write it; school books print the minus sign − (U+2212), longer than the keyboard&apos;s hyphen.</extracomment>
+        <translation>−</translation>
     </message>
     <message>
         <source> - </source>
-        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;; keep a space on either side.</extracomment>
-        <translation> - </translation>
+        <extracomment>The subtraction sign in &quot;You entered 7 - 3 = 5&quot;, the minus sign − as in the window; keep a space on either side.</extracomment>
+        <translation> − </translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or ·.</extracomment>
+        <extracomment>The multiplication sign left of the bottom number, as your pupils write it, such as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.</extracomment>
         <translation>×</translation>
     </message>
     <message>
         <source> X </source>
-        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, as your pupils write it, such as × or ·; keep a space on either side.</extracomment>
+        <extracomment>The multiplication sign in &quot;You entered 7 X 3 = 20&quot;, the same as in the window, such as × or •; keep a space on either side.</extracomment>
         <translation> × </translation>
     </message>
     <message>
@@ -514,11 +514,11 @@
     </message>
     <message>
         <source>Name: </source>
-        <translation>姓名： </translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Date: </source>
-        <translation>日期： </translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <source>Top Number Range: %1 to %2</source>
@@ -530,19 +530,19 @@
     </message>
     <message>
         <source>Number of problems: </source>
-        <translation>题数： </translation>
+        <translation>题数：</translation>
     </message>
     <message>
         <source>Number of problems correct: </source>
-        <translation>答对的题数： </translation>
+        <translation>答对的题数：</translation>
     </message>
     <message>
         <source>Number of problems wrong: </source>
-        <translation>答错的题数： </translation>
+        <translation>答错的题数：</translation>
     </message>
     <message>
         <source>Percent correct: </source>
-        <translation>正确率： </translation>
+        <translation>正确率：</translation>
     </message>
     <message>
         <source>Number of Attempts: %1</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Time to complete excercise: </source>
-        <translation>用时： </translation>
+        <translation>用时：</translation>
     </message>
     <message>
         <source> You have not completed the exercise. Please complete the exercise before printing.</source>

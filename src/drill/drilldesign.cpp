@@ -30,13 +30,15 @@ constexpr std::array<DrillDesign, 4> designs{{
         .operation = Operation::Subtraction,
         .objectName = "frmSubtraction",
         .caption = TRANSLATABLE("DrillDesign", "Subtraction"),
-        //: The subtraction sign left of the bottom number, as your pupils write it.
+        //: The subtraction sign left of the bottom number, as your pupils write it; school
+        //: books print the minus sign − (U+2212), longer than the keyboard's hyphen.
         .sign = TRANSLATABLE("DrillDesign", "-"),
         //: The subtraction sign as a screen reader says it: "7 minus 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "minus"),
         //: The problem as a screen reader says it: %1 is the top number, %2 the bottom number.
         .spokenProblem = TRANSLATABLE("DrillDesign", "%1 minus %2"),
-        //: The subtraction sign in "You entered 7 - 3 = 5"; keep a space on either side.
+        //: The subtraction sign in "You entered 7 - 3 = 5", the minus sign − as in the window;
+        //: keep a space on either side.
         .operatorText = TRANSLATABLE("DrillDesign", " - "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Report"),
         .subject = TRANSLATABLE("DrillDesign", "Subject: Subtraction"),
@@ -46,14 +48,14 @@ constexpr std::array<DrillDesign, 4> designs{{
         .objectName = "frmMultiply",
         .caption = TRANSLATABLE("DrillDesign", "Multiplication"),
         //: The multiplication sign left of the bottom number, as your pupils write it, such
-        //: as × or ·.
+        //: as × or a dot; the middle dot · shows as a speck at this size, the bullet • as a dot.
         .sign = TRANSLATABLE("DrillDesign", "x"),
         //: The multiplication sign as a screen reader says it: "7 times 3".
         .spokenSign = TRANSLATABLE("DrillDesign", "times"),
         //: The problem as a screen reader says it: %1 is the top number, %2 the bottom number.
         .spokenProblem = TRANSLATABLE("DrillDesign", "%1 times %2"),
-        //: The multiplication sign in "You entered 7 X 3 = 20", as your pupils write it, such
-        //: as × or ·; keep a space on either side.
+        //: The multiplication sign in "You entered 7 X 3 = 20", the same as in the window, such
+        //: as × or •; keep a space on either side.
         .operatorText = TRANSLATABLE("DrillDesign", " X "),
         .reportCaption = TRANSLATABLE("DrillDesign", "&Results Report"),
         .subject = TRANSLATABLE("DrillDesign", "Subject: Multiplication"),

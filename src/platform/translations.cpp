@@ -130,3 +130,8 @@ Wording programWording()
     };
     return Wording(translate, writeNumber);
 }
+
+std::string programCapitals(const std::string& text)
+{
+    return textLocale().toUpper(QString::fromStdString(text)).toStdString();
+}

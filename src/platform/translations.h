@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 // Shows the program in the first of the locale's interface languages that it has a catalogue
 // for (from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as Qt reads them for the system locale),
@@ -28,3 +29,7 @@ QLocale textLocale();
 // The toolkit's translation, for the texts of the Qt-free code, with the numbers put into
 // them as textLocale() writes them; the English texts keep plain decimal.
 Wording programWording();
+
+// A text in capital letters as the language of textLocale() writes them: Turkish and
+// Azerbaijani "ali" is "ALİ", German "ß" is "SS", Greek capitals drop their accents.
+std::string programCapitals(const std::string& text);

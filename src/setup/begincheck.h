@@ -61,7 +61,8 @@ using BeginOutcome = std::variant<Refusal, Operation>;
 struct BeginRules
 {
     NumericText numbers;
-    // Capital letters of a name; the window passes the toolkit's Unicode rule.
+    // Capital letters of a name by the rules of the learner's language, which the window
+    // passes: Turkish "ali" is "ALİ", where English has "ALI".
     std::function<std::string(const std::string&)> capitals;
 };
 

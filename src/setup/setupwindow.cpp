@@ -237,9 +237,7 @@ void SetupWindow::begin()
     txtsecondlower->setText(QString::fromStdString(typed.secondLower));
     txtsecondupper->setText(QString::fromStdString(typed.secondUpper));
 
-    const BeginRules rules{localeNumericText(), [](const std::string& name) {
-                               return QString::fromStdString(name).toUpper().toStdString();
-                           }};
+    const BeginRules rules{localeNumericText(), programCapitals};
     const BeginOutcome outcome = beginOutcome(typed, m_settings, rules, [this] {
         return m_messages.askYesNo(
             this, QCoreApplication::translate(beginCheckContext, negativesQuestion));

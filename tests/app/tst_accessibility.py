@@ -116,7 +116,7 @@ def expect(what, actual, wanted):
 
 # What the setup window and Begin's first refusal say in a language of the desktop.
 LANGUAGES = {
-    "de": {"name box": "Dein Name:", "option": "Subtraktion", "button": "Los geht's",
+    "de": {"name box": "Dein Name:", "option": "Subtraktion", "button": "Los geht\u2019s",
            "refusal": "Bitte gib deinen Namen ein.", "ok": "OK"},
     "fr": {"name box": "Ton prénom\u00a0:", "option": "Soustraction", "button": "Commencer",
            "refusal": "Écris ton prénom, s\u2019il\u00a0te\u00a0plaît.", "ok": "OK"},

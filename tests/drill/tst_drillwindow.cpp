@@ -191,12 +191,21 @@ void tst_DrillWindow::signOfTheLearnersSchool_data()
 
     const auto times = Operation::Multiplication;
     const auto divided = Operation::Division;
+    const auto minus = Operation::Subtraction;
+    // English keeps the hyphen it has always shown; the schools print the minus sign.
+    QTest::addRow("English minus") << "en" << minus << "-" << false << "minus"
+                                   << " - ";
+    QTest::addRow("German minus") << "de" << minus << "−" << false << "minus"
+                                  << " − ";
+    QTest::addRow("Russian minus") << "ru" << minus << "−" << false << "минус"
+                                   << " − ";
     QTest::addRow("English times") << "en" << times << "x" << false << "times"
                                    << " X ";
     QTest::addRow("English division") << "en" << divided << "-" << true << "divided by"
                                       << " / ";
-    QTest::addRow("German times") << "de" << times << "·" << false << "mal"
-                                  << " · ";
+    // A dot that is seen at the window's size, not the speck of the middle dot.
+    QTest::addRow("German times") << "de" << times << "•" << false << "mal"
+                                  << " • ";
     QTest::addRow("German division") << "de" << divided << ":" << false << "geteilt durch"
                                      << " : ";
     QTest::addRow("French times") << "fr" << times << "×" << false << "fois"

@@ -26,6 +26,8 @@ private slots:
     void composedTexts();
     void textLocaleOfTheLanguageShown_data();
     void textLocaleOfTheLanguageShown();
+    void capitalsOfTheLanguage_data();
+    void capitalsOfTheLanguage();
 };
 
 void tst_Translations::cleanup()
@@ -48,10 +50,10 @@ void tst_Translations::languageOfLocale_data()
 
     QTest::addRow("German") << "de_DE"
                             << "de"
-                            << "Los geht's";
+                            << "Los geht’s";
     QTest::addRow("Austrian German") << "de_AT"
                                      << "de"
-                                     << "Los geht's";
+                                     << "Los geht’s";
     QTest::addRow("French") << "fr_FR"
                             << "fr"
                             << "Commencer";
@@ -160,7 +162,7 @@ void tst_Translations::composedTexts_data()
     QTest::addRow("German, one problem")
         << "de_DE" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
         << "Glückwunsch, ANN!\r\nDu hast 1 von 1 Aufgabe richtig."
-        << "Leider falsch\r\nBei dir steht: 7 · 5 = 13\r\nRichtig wäre 35"
+        << "Leider falsch\r\nBei dir steht: 7 • 5 = 13\r\nRichtig wäre 35"
         << "1\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("German, five-digit numbers")
         << "de_DE" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 1000
@@ -218,23 +220,23 @@ void tst_Translations::composedTexts_data()
     // (22 to 24...) and one for the rest.
     QTest::addRow("Polish, one problem")
         << "pl_PL" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
-        << "Gratulacje, ANN!\r\nMasz dobrze 1 z 1 działania"
-        << "Niestety źle\r\nTwój wynik: 7 · 5 = 13\r\nPowinno być 35"
+        << "Gratulacje, ANN!\r\nMasz dobrze 1 z\u00a01 działania"
+        << "Niestety źle\r\nTwój wynik: 7 • 5 = 13\r\nPowinno być 35"
         << "1\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Polish, three problems")
         << "pl_PL" << Operation::Division << 12 << 3 << 4 << 2 << 3 << 0
-        << "Gratulacje, ANN!\r\nMasz dobrze 2 z 3 działań"
+        << "Gratulacje, ANN!\r\nMasz dobrze 2 z\u00a03 działań"
         << "Niestety źle\r\nTwój wynik: 12 : 3 = 13\r\nPowinno być 4"
         << "0\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Russian, twenty-one problems")
         << "ru_RU" << Operation::Multiplication << 7 << 5 << 35 << 20 << 21 << 0
         << "Поздравляем, ANN!\r\nВерно решено 20 из 21 примера"
-        << "Неверно\r\nТвой ответ: 7 · 5 = 13\r\nПравильный ответ: 35"
+        << "Неверно\r\nТвой ответ: 7 • 5 = 13\r\nПравильный ответ: 35"
         << "0\u00a0ч 2\u00a0мин 3\u00a0с";
     QTest::addRow("Ukrainian, twelve problems")
         << "uk_UA" << Operation::Division << 12 << 3 << 4 << 12 << 12 << 0
-        << "Вітаємо, ANN!\r\nПравильно 12 з 12 прикладів"
-        << "Неправильно\r\nУ тебе: 12 : 3 = 13\r\nПравильна відповідь: 4"
+        << "Вітаємо, ANN!\r\nПравильно 12 з\u00a012 прикладів"
+        << "Неправильно\r\nУ\u00a0тебе: 12 : 3 = 13\r\nПравильна відповідь: 4"
         << "0\u00a0год 2\u00a0хв 3\u00a0с";
     QTest::addRow("Dutch division")
         << "nl_NL" << Operation::Division << 12 << 3 << 4 << 1 << 1 << 0
@@ -356,6 +358,99 @@ void tst_Translations::textLocaleOfTheLanguageShown()
                           EntryBox::FirstLower,
                           {-32768, 32767}};
     QCOMPARE(QString::fromStdString(refusalText(refusal, programWording())), range);
+}
+
+void tst_Translations::capitalsOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("capitals");
+
+    QTest::addRow("English") << "en_US"
+                             << "en_US"
+                             << "ali"
+                             << "ALI";
+    QTest::addRow("English, sharp s") << "en_US"
+                                      << "en_US"
+                                      << "strauß"
+                                      << "STRAUSS";
+    QTest::addRow("English, accents kept") << "en_GB"
+                                           << "en_GB"
+                                           << "zoë"
+                                           << "ZOË";
+    // Turkish and Azerbaijani pair a dotted i with a dotted capital, a dotless with a dotless.
+    QTest::addRow("Turkish, dotted i") << "tr_TR"
+                                       << "tr_TR"
+                                       << "ali"
+                                       << "ALİ";
+    QTest::addRow("Turkish, dotless i")
+        << "tr_TR"
+        << "tr_TR" << QString::fromUtf8("ılgın ışık") << QString::fromUtf8("ILGIN IŞIK");
+    QTest::addRow("Turkish, capitals kept") << "tr_TR"
+                                            << "tr_TR"
+                                            << "İpek Irmak"
+                                            << "İPEK IRMAK";
+    QTest::addRow("Turkish asked for, the locale US English") << "en_US"
+                                                              << "tr"
+                                                              << "ali"
+                                                              << "ALİ";
+    // English texts, and the learner's own language for the name.
+    QTest::addRow("Azerbaijani") << "az_AZ"
+                                 << "az_AZ"
+                                 << "ilkin"
+                                 << "İLKİN";
+    QTest::addRow("English asked for in Turkey") << "tr_TR"
+                                                 << "en_US"
+                                                 << "ali"
+                                                 << "ALİ";
+    QTest::addRow("German, sharp s") << "de_DE"
+                                     << "de_DE"
+                                     << "jürgen strauß"
+                                     << "JÜRGEN STRAUSS";
+    // Greek capitals carry no accents, and a final sigma is a sigma like any other.
+    QTest::addRow("Greek, accents and final sigma") << "el_GR"
+                                                    << "el_GR"
+                                                    << "άλκηστις"
+                                                    << "ΑΛΚΗΣΤΙΣ";
+    QTest::addRow("Greek, diaeresis kept where it parts two vowels") << "el_GR"
+                                                                     << "el_GR"
+                                                                     << "ζωή μαΐου"
+                                                                     << "ΖΩΗ ΜΑΪΟΥ";
+    QTest::addRow("French keeps its accents") << "fr_FR"
+                                              << "fr_FR"
+                                              << "éloïse"
+                                              << "ÉLOÏSE";
+    QTest::addRow("Dutch") << "nl_NL"
+                           << "nl_NL"
+                           << "ijsbrand"
+                           << "IJSBRAND";
+    QTest::addRow("Russian") << "ru_RU"
+                             << "ru_RU"
+                             << "ёжик"
+                             << "ЁЖИК";
+    QTest::addRow("Ukrainian") << "uk_UA"
+                               << "uk_UA"
+                               << "ґалина їжак"
+                               << "ҐАЛИНА ЇЖАК";
+    QTest::addRow("Japanese, unchanged") << "ja_JP"
+                                         << "ja_JP"
+                                         << "はなこ ann"
+                                         << "はなこ ANN";
+}
+
+// The learner's name as Begin stores it, and the congratulation, the report and the PDF's
+// name show it.
+void tst_Translations::capitalsOfTheLanguage()
+{
+    QFETCH(QString, learner);
+    QFETCH(QString, asked);
+    QFETCH(QString, typed);
+    QFETCH(QString, capitals);
+
+    QLocale::setDefault(QLocale(learner));
+    installTranslations(QLocale(asked));
+    QCOMPARE(QString::fromStdString(programCapitals(typed.toStdString())), capitals);
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

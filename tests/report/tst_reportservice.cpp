@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -47,6 +48,7 @@ private slots:
     void windowGoesOnWhilePrinting();
     void reportInTheLearnersLanguage_data();
     void reportInTheLearnersLanguage();
+    void nameInTheCapitalsOfTheLanguage();
     void printFaultsAreSaid_data();
     void printFaultsAreSaid();
     void passwordIsAskedOverTheWindow_data();
@@ -281,7 +283,7 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                        "Nombre de parties\u00a0: 1",
                        "Temps mis\u00a0: |0\u00a0h 0\u00a0min 1\u00a0s"};
     QTest::addRow("Italian") << "it_IT"
-                             << " Non hai ancora finito l'esercizio. Finiscilo prima di stampare."
+                             << " Non hai ancora finito l’esercizio. Finiscilo prima di stampare."
                              << QStringList{"Drillmate 1.0",
                                             "Nome: |ANN",
                                             "Data: |16/12/2026",
@@ -294,6 +296,47 @@ void tst_ReportService::reportInTheLearnersLanguage_data()
                                             "Percentuale di risposte giuste: |50%",
                                             "Numero di tentativi: 1",
                                             "Tempo impiegato: |0\u00a0h 0\u00a0min 1\u00a0s"};
+    // A label ends at its full-width colon: no gap before the name.
+    QTest::addRow("Japanese")
+        << "ja_JP"
+        << " まだ練習がおわっていません。さいごまでやってから印刷して\u2060ね。"
+        << QStringList{"Drillmate 1.0",        "名前：|ANN",
+                       "日付：|2026/12/16",    "計算：かけ算",
+                       "上の数：1から10まで",  "下の数：1から10まで",
+                       "問題の数：| 2 ",       "せいかいした問題：| 1 ",
+                       "まちがえた問題：| 1 ", "せいかいのわりあい：|50%",
+                       "やった回数：1",        "かかった時間：|0時間0分1秒"};
+}
+
+// The name is upper-cased as the learner's language writes it, and so it stands in the
+// congratulation, on the page and in the PDF's name alike.
+void tst_ReportService::nameInTheCapitalsOfTheLanguage()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("tr_TR")));
+    installTranslations(QLocale(QStringLiteral("tr_TR")));
+    TypedExercise typed;
+    typed.name = QStringLiteral("ali");
+    typed.operation = Operation::Addition;
+    typed.problems = QStringLiteral("1");
+    window = app->openDrill(typed);
+    answerRight();
+    QVERIFY2(control<QLabel>(window, "lblcongrats")
+                 ->text()
+                 .startsWith(QStringLiteral("Tebrikler, ALİ!")),
+             qPrintable(control<QLabel>(window, "lblcongrats")->text()));
+
+    pressPrint();
+    QVERIFY2(printedTexts(0).contains(QStringLiteral("Ad: ALİ")),
+             qPrintable(printedTexts(0).join(QLatin1Char('/'))));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    app->fakes.printer.result = {PrintResult::Status::NoPrinter, {}};
+    app->fakes.saveDialog.answer = folder.filePath(QStringLiteral("report.pdf"));
+    pressPrint();
+    QVERIFY2(app->fakes.saveDialog.proposed.endsWith(
+                 QStringLiteral("/Drillmate sonuç raporu ALİ 2026-12-16.pdf")),
+             qPrintable(app->fakes.saveDialog.proposed));
 }
 
 // The labels are translated and stay items of their own; the layout of the page is the same.

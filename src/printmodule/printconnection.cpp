@@ -38,7 +38,12 @@ http_t* PrintConnection::begin()
 QString PrintConnection::serverName() const
 {
     const QString server = QString::fromUtf8(cupsServer());
-    return server.startsWith(QLatin1Char('/')) ? QStringLiteral("localhost") : server;
+    if (server.startsWith(QLatin1Char('/')))
+        return QStringLiteral("localhost");
+    // The port only where it is not IPP's own, as a school's address book writes it.
+    if (!server.contains(QLatin1Char(':')) && ippPort() != 631)
+        return server + QLatin1Char(':') + QString::number(ippPort());
+    return server;
 }
 
 bool PrintConnection::serverIsLocal() const
@@ -57,26 +62,21 @@ int PrintConnection::waitOn(http_t*, void* data)
     return 0;
 }
 
-const char* PrintConnection::passwordFor(const char*, http_t* http, const char*, const char*,
+const char* PrintConnection::passwordFor(const char*, http_t*, const char*, const char*,
                                          void* data)
 {
-    return static_cast<PrintConnection*>(data)->askPassword(http);
+    return static_cast<PrintConnection*>(data)->askPassword();
 }
 
-const char* PrintConnection::askPassword(http_t* http)
+const char* PrintConnection::askPassword()
 {
     if (m_passwordAsks >= maxPasswordAsks) {
         m_passwordRefused = true;
         return nullptr;
     }
     ++m_passwordAsks;
-    char host[256] = {};
-    if (http)
-        httpGetHostname(http, host, sizeof host);
-    const QString server = host[0] == '\0' || host[0] == '/' ? serverName()
-                                                             : QString::fromUtf8(host);
     const std::optional<PrintLogin> login =
-        m_caller.askPassword(server, QString::fromUtf8(cupsUser()), m_passwordAsks);
+        m_caller.askPassword(serverName(), QString::fromUtf8(cupsUser()), m_passwordAsks);
     // The learner's time at the password window is no wait on the server.
     m_started = Clock::now();
     if (!login || m_caller.stopRequested()) {

@@ -46,7 +46,7 @@ private:
     static int waitOn(http_t* http, void* data);
     static const char* passwordFor(const char* prompt, http_t* http, const char* method,
                                    const char* resource, void* data);
-    const char* askPassword(http_t* http);
+    const char* askPassword();
 
     PrintCaller& m_caller;
     int m_cancel = 0;

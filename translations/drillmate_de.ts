@@ -722,4 +722,29 @@
         <translation>Das Drucksystem hat die Verbindung abgebrochen, bevor es den Bericht angenommen hat.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Das ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Das ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Das ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Die Verknüpfungen führen zu keiner Datei</translation>
+    </message>
+</context>
 </TS>

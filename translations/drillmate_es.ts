@@ -722,4 +722,29 @@
         <translation>El sistema de impresión ha cortado la conexión antes de aceptar el informe.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Sus enlaces no llevan a ningún archivo</translation>
+    </message>
+</context>
 </TS>

@@ -722,4 +722,29 @@
         <translation>Le système d’impression a coupé la connexion avant d’accepter le bilan.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>C’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>C’est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>C’est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>C’est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Ses liens ne mènent à aucun fichier</translation>
+    </message>
+</context>
 </TS>

@@ -722,4 +722,29 @@
         <translation>Il sistema di stampa ha interrotto la connessione prima di accettare il resoconto.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>È una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>È una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>È un socket, non un file</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>È un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>I suoi collegamenti non portano a nessun file</translation>
+    </message>
+</context>
 </TS>

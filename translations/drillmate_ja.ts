@@ -721,4 +721,29 @@
         <translation>印刷システムが、結果レポートを受けとる前に接続を切りました。</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>ファイルではなく名前付きパイプです</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>ファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>ファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>リンクをたどってもファイルに行き着きません</translation>
+    </message>
+</context>
 </TS>

@@ -722,4 +722,29 @@
         <translation>Het printsysteem heeft de verbinding verbroken voordat het overzicht was aangenomen.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Het is een benoemde pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>De koppelingen leiden nooit naar een bestand</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,29 @@
         <translation>System drukowania przerwał połączenie, zanim przyjął kartę wyników.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>To jest folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>To jest potok nazwany, a nie plik</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>To jest gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>To jest urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Dowiązania nie prowadzą do żadnego pliku</translation>
+    </message>
+</context>
 </TS>

@@ -722,4 +722,29 @@
         <translation>O sistema de impressão encerrou a conexão antes de aceitar o relatório.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>É uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>É um pipe nomeado, não um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>É um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>É um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Os links nunca levam a um arquivo</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,29 @@
         <translation>Система печати прервала соединение, прежде чем приняла отчёт.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Ссылки не ведут ни к одному файлу</translation>
+    </message>
+</context>
 </TS>

@@ -721,4 +721,29 @@
         <translation>Yazdırma sistemi, sonuç raporunu almadan bağlantıyı kesti.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Bu bir klasör, dosya değil</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Bu bir adlandırılmış kanal, dosya değil</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Bu bir soket, dosya değil</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Bu bir aygıt, dosya değil</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Bağlantılar hiçbir dosyaya varmıyor</translation>
+    </message>
+</context>
 </TS>

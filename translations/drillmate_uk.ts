@@ -723,4 +723,29 @@
         <translation>Система друку розірвала з’єднання, перш ніж прийняла звіт.</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Це іменований канал, а не файл</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Це сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Це пристрій, а не файл</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Посилання не ведуть до жодного файлу</translation>
+    </message>
+</context>
 </TS>

@@ -7,13 +7,18 @@
 #include "drill/drillwindow.h"
 #include "platform/centredshow.h"
 #include "setup/setupwindow.h"
+#include "widgets/modaldialog.h"
 
+#include <QGuiApplication>
 #include <cstddef>
 
 Program::Program(PlatformServices services, QObject* parent)
     : QObject(parent), m_services(services),
       m_report(services.messages, services.printer, services.saveDialog, services.calendar)
 {
+    // The program ends with its last window: a box that a print's answer would still open
+    // then, owned by no window, would hold the end up.
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, &endModalDialogs);
 }
 
 Program::~Program()

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Drillmate developers
+
+// The program's end with a box of the print path open, in the program's own event loop: a
+// signal ends the box that is open and lets no other open, and once the last window has
+// closed no box opens at all. Either ends the boxes for good, as it does in the program, so
+// CTest runs each case in a process of its own (tst_programend FUNCTION:ROW).
+
+#include "app/quitonsignal.h"
+#include "modalscript.h"
+#include "programfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A program that does not end fails the case instead of hanging it.
+constexpr int watchdogMs = 20000;
+constexpr int watchdogStatus = 99;
+
+const QString notSaved =
+    QStringLiteral("box: The report could not be printed: the print system is not running.\n"
+                   "The report was not saved.");
+
+// Each case ends the boxes of its process for good: only the first case run in it counts.
+bool firstCase()
+{
+    static bool ran = false;
+    return !std::exchange(ran, true);
+}
+
+} // namespace
+
+class tst_ProgramEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signalEndsTheOpenBox_data();
+    void signalEndsTheOpenBox();
+    void noBoxOpensOnceTheLastWindowHasClosed();
+};
+
+void tst_ProgramEnd::signalEndsTheOpenBox_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("boxAfterTheDialog");
+    for (const auto& [name, number] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT},
+                                       std::pair{"SIGHUP", SIGHUP}}) {
+        QTest::addRow("%s, save dialog", name) << number << false;
+        QTest::addRow("%s, box after it", name) << number << true;
+    }
+}
+
+// The print system is not running: the save dialog opens, and once it is cancelled the box
+// that says the report was not saved. The signal comes while one of them is open; it closes,
+// nothing else opens, and the program's event loop ends with the signal noted.
+void tst_ProgramEnd::signalEndsTheOpenBox()
+{
+    QFETCH(int, number);
+    QFETCH(bool, boxAfterTheDialog);
+    if (!firstCase())
+        QSKIP("a case of its own process only: run it as CTest does, tst_programend "
+              "FUNCTION:ROW");
+    RealDialogs dialogs;
+    ProgramFixture app(dialogs);
+    app.fakes.printer.result = {PrintResult::Status::NoPrintSystem, {}};
+    DrillWindow* drill = app.openDrill({.problems = QStringLiteral("1")});
+    QVERIFY(drill);
+    auto* answer = control<QLineEdit>(drill, "txtanswer");
+    QTest::keyClicks(answer, QString::number(app.program.settings().Answer));
+    QTest::keyClick(answer, Qt::Key_Return);
+
+    const QuitOnSignal watch;
+    ModalScript script;
+    if (boxAfterTheDialog)
+        script.steps.push_back([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    script.steps.push_back([number](QWidget*) { std::raise(number); });
+    QTimer::singleShot(0, drill,
+                       [drill] { QTest::keyClick(drill, Qt::Key_P, Qt::ControlModifier); });
+    QTimer::singleShot(watchdogMs, qApp, [] { QCoreApplication::exit(watchdogStatus); });
+
+    QCOMPARE(QApplication::exec(), 0);
+
+    QCOMPARE(watch.received(), std::optional<int>(number));
+    QStringList seen{QStringLiteral("QFileDialog")};
+    if (boxAfterTheDialog)
+        seen << notSaved;
+    QCOMPARE(script.seen, seen);
+    QCOMPARE(script.unexpected, QStringList());
+    QVERIFY(!app.program.printing());
+}
+
+// The learner closes the last window, and what is still under way then asks for a box, owned
+// by no window, as the answer of a print that outlived its window would: none opens.
+void tst_ProgramEnd::noBoxOpensOnceTheLastWindowHasClosed()
+{
+    if (!firstCase())
+        QSKIP("a case of its own process only: run it as CTest does, tst_programend "
+              "FUNCTION:ROW");
+    RealDialogs dialogs;
+    ProgramFixture app(dialogs);
+    ModalScript script;
+    QString chosen = QStringLiteral("not asked");
+    bool told = false;
+    // After the program's own answer to the last window: it connected first.
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [&] {
+        chosen = dialogs.saveDialog.askPdfPath(nullptr, QStringLiteral("/tmp/report.pdf"));
+        dialogs.messages.inform(nullptr, QStringLiteral("The report could not be saved."));
+        told = true;
+    });
+    QTimer::singleShot(0, app.setup(),
+                       [&] { control<QAction>(app.setup(), "mnuExit")->trigger(); });
+    QTimer::singleShot(watchdogMs, qApp, [] { QCoreApplication::exit(watchdogStatus); });
+
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(told);
+    QCOMPARE(chosen, QString());
+    QCOMPARE(script.seen, QStringList());
+    QVERIFY(!app.setup());
+}
+
+QTEST_MAIN(tst_ProgramEnd)
+#include "tst_programend.moc"

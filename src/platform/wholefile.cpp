@@ -3,12 +3,15 @@
 
 #include "platform/wholefile.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QString>
 #include <cerrno>
 #include <cstddef>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -724,6 +724,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate braucht eine Anzeige für seine Fenster, aber weder DISPLAY noch WAYLAND_DISPLAY nennt eine.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -772,6 +780,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>Der Druckserver %1 ist nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Das ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Das ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Das ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Die Verknüpfungen führen zu keiner Datei</translation>
     </message>
 </context>
 </TS>

@@ -724,6 +724,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate ha bisogno di uno schermo per mostrare le sue finestre, ma né DISPLAY né WAYLAND_DISPLAY ne indicano uno.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -772,6 +780,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>Non è possibile raggiungere il server di stampa %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>È una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>È una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>È un socket, non un file</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>È un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>I suoi collegamenti non portano a nessun file</translation>
     </message>
 </context>
 </TS>

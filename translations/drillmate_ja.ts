@@ -723,6 +723,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate にはウィンドウを表示するディスプレイが必要ですが、DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -771,6 +779,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>印刷サーバー %1 につながりません。</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>ファイルではなく名前付きパイプです</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>ファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>ファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>リンクをたどってもファイルに行き着きません</translation>
     </message>
 </context>
 </TS>

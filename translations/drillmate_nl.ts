@@ -726,6 +726,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate heeft een beeldscherm nodig om zijn vensters te tonen, maar DISPLAY noch WAYLAND_DISPLAY noemt er een.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -774,6 +782,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>De printserver %1 is niet bereikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Het is een benoemde pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>De koppelingen leiden nooit naar een bestand</translation>
     </message>
 </context>
 </TS>

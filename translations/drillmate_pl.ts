@@ -725,6 +725,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate potrzebuje ekranu, aby pokazać swoje okna, ale ani DISPLAY, ani WAYLAND_DISPLAY go nie wskazuje.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -773,6 +781,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>Nie można połączyć się z&#xa0;serwerem wydruku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>To jest folder, a&#xa0;nie plik</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>To jest potok nazwany, a&#xa0;nie plik</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>To jest gniazdo, a&#xa0;nie plik</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>To jest urządzenie, a&#xa0;nie plik</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Dowiązania nie prowadzą do żadnego pliku</translation>
     </message>
 </context>
 </TS>

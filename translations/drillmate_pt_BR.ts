@@ -724,6 +724,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>O Drillmate precisa de uma tela para mostrar suas janelas, mas nem DISPLAY nem WAYLAND_DISPLAY indicam uma.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -772,6 +780,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>Não foi possível conectar ao servidor de impressão %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>É uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>É um pipe nomeado, não um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>É um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>É um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Os links nunca levam a um arquivo</translation>
     </message>
 </context>
 </TS>

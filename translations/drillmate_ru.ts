@@ -726,6 +726,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate нужен экран, чтобы показать свои окна, но ни DISPLAY, ни WAYLAND_DISPLAY его не указывают.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -774,6 +782,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>Не удаётся связаться с&#xa0;сервером печати %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Это папка, а&#xa0;не файл</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Это именованный канал, а&#xa0;не файл</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Это сокет, а&#xa0;не файл</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Это устройство, а&#xa0;не файл</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Ссылки не ведут ни к&#xa0;одному файлу</translation>
     </message>
 </context>
 </TS>

@@ -724,6 +724,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate’in pencerelerini gösterecek bir ekrana ihtiyacı var, ama ne DISPLAY ne de WAYLAND_DISPLAY bir ekran belirtiyor.</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -772,6 +780,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>%1 yazdırma sunucusuna ulaşılamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>Bu bir klasör, dosya değil</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Bu bir adlandırılmış kanal, dosya değil</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Bu bir soket, dosya değil</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Bu bir aygıt, dosya değil</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>Bağlantılar hiçbir dosyaya varmıyor</translation>
     </message>
 </context>
 </TS>

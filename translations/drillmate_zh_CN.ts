@@ -723,6 +723,14 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Drillmate needs a display to show its windows on, and neither DISPLAY nor WAYLAND_DISPLAY names one.</source>
+        <extracomment>Said on the terminal when the program is started outside a desktop. DISPLAY and WAYLAND_DISPLAY are the names of the variables, kept as they are.</extracomment>
+        <translation>Drillmate 需要一个显示器来显示窗口，但 DISPLAY 和 WAYLAND_DISPLAY 都没有指定。</translation>
+    </message>
+</context>
+<context>
     <name>SystemPrinter</name>
     <message>
         <source>The print system says: %1</source>
@@ -771,6 +779,31 @@
     <message>
         <source>The print server %1 cannot be reached.</source>
         <translation>无法连接到打印服务器 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <extracomment>Why a report could not be saved under the name chosen; it follows &quot;… could not be written:&quot;, as the system&apos;s own reasons do.</extracomment>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>这是命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>这是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>这是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>Its links never lead to a file</source>
+        <extracomment>Why a report could not be saved: the name is a link to a link, and so on, in a circle.</extracomment>
+        <translation>链接最终没有指向任何文件</translation>
     </message>
 </context>
 </TS>

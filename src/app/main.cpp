@@ -15,9 +15,45 @@
 #include "widgets/pictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+// Where none of these names a display, Qt finds no platform to show windows on and aborts,
+// leaving a core file behind, so the program says so itself before it starts the toolkit.
+bool displayNamed()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    }
+    return false;
+}
+
+int sayNoDisplay(int argc, char* argv[])
+{
+    const QCoreApplication core(argc, argv);
+    installTranslations(QLocale::system());
+    //: Said on the terminal when the program is started outside a desktop. DISPLAY and
+    //: WAYLAND_DISPLAY are the names of the variables, kept as they are.
+    const QString line = QCoreApplication::translate(
+        "Start", "Drillmate needs a display to show its windows on, and neither DISPLAY nor "
+                 "WAYLAND_DISPLAY names one.");
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    return EXIT_FAILURE;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (!displayNamed())
+        return sayNoDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drillmate"));
     QApplication::setApplicationVersion(QStringLiteral(DRILLMATE_VERSION));

@@ -7,7 +7,9 @@
 #include "drill/drillwindow.h"
 #include "platform/centredshow.h"
 #include "setup/setupwindow.h"
+#include "widgets/modaldialog.h"
 
+#include <QGuiApplication>
 #include <cstddef>
 
 Program::Program(PlatformServices services, QObject* parent)
@@ -15,6 +17,9 @@ Program::Program(PlatformServices services, QObject* parent)
       m_report(services.messages, services.printer, services.saveDialog, services.passwordDialog,
                services.calendar)
 {
+    // The program ends with its last window: a box that a print's answer would still open
+    // then, owned by no window, would hold the end up.
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, &endModalDialogs);
 }
 
 Program::~Program()

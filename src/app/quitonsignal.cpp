@@ -3,6 +3,8 @@
 
 #include "app/quitonsignal.h"
 
+#include "widgets/modaldialog.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <array>
@@ -66,5 +68,8 @@ void QuitOnSignal::readSignal()
         if (!m_received)
             m_received = byte;
     }
-    QCoreApplication::quit();
+    // Not quit(): that closes the windows first, and a window whose box is open holds its
+    // close back until the box has returned, which would then go on to the next box.
+    endModalDialogs();
+    QCoreApplication::exit(0);
 }

@@ -8,10 +8,11 @@
 
 class QSocketNotifier;
 
-// Ends the program as its last window would on SIGTERM, SIGINT and SIGHUP: the handler only
-// writes the signal's number into a pipe, and the event loop, reading it there, quits. Whatever
-// is under way (a report being saved under a hidden name beside its target, a print) finishes
-// and cleans up first.
+// Ends the program on SIGTERM, SIGINT and SIGHUP: the handler only writes the signal's number
+// into a pipe, and the event loop, reading it there, ends every open dialog, lets no other
+// open (endModalDialogs()) and ends the program's event loop, whatever loop of a dialog it is
+// read in. Whatever is under way (a report being saved under a hidden name beside its target,
+// a print) finishes and cleans up first.
 class QuitOnSignal final : public QObject
 {
 public:

@@ -7,11 +7,119 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
+
+// The height of `text` as a label `width` wide shows it: each line wrapped at its blanks, and
+// a word too long for a line anywhere.
+qreal wrappedHeight(const QString& text, const QFont& font, qreal width)
+{
+    qreal height = 0;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return height;
+}
+
+// The first `length` characters of `text`, never half a character.
+QString startOf(const QString& text, qsizetype length)
+{
+    QString start = text.left(length);
+    if (!start.isEmpty() && start.back().isHighSurrogate())
+        start.chop(1);
+    return start;
+}
+
+// A word wider than `longest` (a reason without a blank) gets places to break, zero-width
+// spaces `width` apart, so that the box wraps it within its width: Qt would make the box as
+// wide as a small screen, and its frame then reaches beyond it.
+QString breakableWords(const QString& text, const QFont& font, qreal width, qreal longest)
+{
+    const QFontMetricsF metrics(font);
+    QString broken;
+    broken.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.mid(at, end - at);
+        if (metrics.horizontalAdvance(word) <= longest) {
+            broken += word;
+        } else {
+            qreal line = 0;
+            for (qsizetype c = 0; c < word.size(); ++c) {
+                const qsizetype length = word.at(c).isHighSurrogate() ? 2 : 1;
+                const QString character = word.mid(c, length);
+                line += metrics.horizontalAdvance(character);
+                if (line > width) {
+                    broken += QChar(0x200B);
+                    line = metrics.horizontalAdvance(character);
+                }
+                broken += character;
+                c += length - 1;
+            }
+        }
+        while (end < text.size() && text.at(end).isSpace())
+            broken += text.at(end++);
+        at = end;
+    }
+    return broken;
+}
+
+// A text that a box on `screen` can show whole, with its OK button on the screen: a longer
+// one (a printer's reason of a thousand lines) is cut, and the cut marked with an ellipsis.
+// Its last line, which says what came of it all, is kept where it is short.
+QString fittedText(const QString& given, const QFont& font, const QRect& screen)
+{
+    // QMessageBox wraps its text no narrower than half the screen, at most 500 pixels, less
+    // its icon and margins; half the screen's height leaves room for the rest of the box.
+    const qreal width = std::max(100, std::min(screen.width() / 2, 500) - 100);
+    const qreal room = screen.height() / 2.0;
+    const auto fits = [&](const QString& shown) {
+        return wrappedHeight(shown, font, width) <= room;
+    };
+    const QString text = breakableWords(given, font, width, screen.width() / 2.0);
+    if (fits(text))
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
+    QString tail = lastBreak >= 0 ? text.mid(lastBreak) : QString();
+    if (wrappedHeight(ellipsis + tail, font, width) > room / 4)
+        tail.clear();
+    const QString head = tail.isEmpty() ? text : text.left(lastBreak);
+    // The longest start of the text that fits with the ellipsis and the last line.
+    qsizetype low = 0;
+    qsizetype high = head.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low + 1) / 2;
+        if (fits(startOf(head, middle) + ellipsis + tail))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return startOf(head, low) + ellipsis + tail;
+}
 
 int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
@@ -20,6 +128,9 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                  text, buttons, owner);
     // A box may carry the learner's name or a path; neither is ever read as markup.
     box->setTextFormat(Qt::PlainText);
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        box->setText(fittedText(text, box->font(), screen->availableGeometry()));
     // The buttons in the program's own words, so that they speak the learner's language
     // whether or not the system has Qt's translations.
     const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{

@@ -48,12 +48,29 @@ bool isEnglish(const QLocale& language)
     return language.language() == QLocale::English || language.language() == QLocale::C;
 }
 
+// "C" and "POSIX", with or without a character set: the system's own English.
+bool namesC(const QString& name)
+{
+    const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return bare == QLatin1String("C") || bare == QLatin1String("POSIX");
+}
+
 // Installs the catalogues of the first language of `locale` that has one, and says which.
 QString installCatalogues(const QLocale& locale, Translators& translators)
 {
     translators.shown = english;
+    // Qt reads a name it does not know ("x1" in LANGUAGE=x1:de) as the C locale, and lists
+    // "C" after it as that entry's general form: both are skipped, so that the languages
+    // after them are still tried.
+    bool afterUnknown = false;
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
+        if (language.language() == QLocale::C && !namesC(name)) {
+            afterUnknown = true;
+            continue;
+        }
+        if (std::exchange(afterUnknown, false) && namesC(name))
+            continue;
         if (isEnglish(language))
             break;
         auto program = std::make_unique<QTranslator>();

@@ -66,12 +66,39 @@ private:
     bool m_closeHeld = false;
 };
 
+// The dialogs running in runModal(), the innermost last, and whether the program is ending.
+struct ModalDialogs
+{
+    QList<QPointer<QDialog>> open;
+    bool ended = false;
+};
+
+ModalDialogs& modalDialogs()
+{
+    static ModalDialogs dialogs;
+    return dialogs;
+}
+
+// Runs the dialog's own event loop, known to endModalDialogs() meanwhile.
+int execKnown(QDialog* dialog)
+{
+    ModalDialogs& dialogs = modalDialogs();
+    const QPointer<QDialog> guard = dialog;
+    dialogs.open.append(guard);
+    const int result = dialog->exec();
+    dialogs.open.removeAll(guard);
+    dialogs.open.removeAll(nullptr);
+    return dialogs.ended ? int(QDialog::Rejected) : result;
+}
+
 } // namespace
 
 int runModal(QWidget* owner, QDialog* dialog)
 {
+    if (modalDialogs().ended)
+        return QDialog::Rejected;
     if (!owner)
-        return dialog->exec();
+        return execKnown(dialog);
     owner = owner->window();
     if (!owner->isVisible())
         return QDialog::Rejected;
@@ -79,8 +106,20 @@ int runModal(QWidget* owner, QDialog* dialog)
     const QPointer<DialogOwnerWatch> watch = found ? found : new DialogOwnerWatch(owner);
     const QPointer<QDialog> guard = dialog;
     watch->opened(dialog);
-    const int result = dialog->exec();
+    const int result = execKnown(dialog);
     if (watch)
         watch->returned(guard);
     return guard ? result : QDialog::Rejected;
+}
+
+void endModalDialogs()
+{
+    ModalDialogs& dialogs = modalDialogs();
+    dialogs.ended = true;
+    // The innermost first: each returns to the one that opened it.
+    const QList<QPointer<QDialog>> open = dialogs.open;
+    for (auto dialog = open.crbegin(); dialog != open.crend(); ++dialog) {
+        if (*dialog)
+            (*dialog)->reject();
+    }
 }

@@ -15,6 +15,11 @@
 // away while it ran.
 int runModal(QWidget* owner, QDialog* dialog);
 
+// The program is ending (a signal, its last window closed): every dialog open in runModal()
+// is rejected, and none opens any more, so that no box holds up the end. For good: nothing
+// is shown once the program has begun to end.
+void endModalDialogs();
+
 // A modal dialog owned by its parent window and deleted with this handle, unless the parent
 // took it along first.
 template <typename Dialog> class OwnedDialog

@@ -147,11 +147,25 @@ def not_completed_menu(app, setup, pressing):
     press(menu_item(setup, "Exit"))
 
 
+PRINT_FAULT = ("The report could not be printed: the print system is not running.\n"
+               "Save the report as a PDF instead?")
+
+
+def print_fault(app, setup, pressing):
+    drill = addition_window(app, setup, "1")
+    finish_one(drill)
+    # No print server answers: the learner is told so and offered the report as a PDF.
+    press_menu_opening_a_box("Addition", "Results Report", pressing)
+    find(app, PRINT_FAULT)
+    press(menu_item(drill, "Exit"))
+
+
 def save_dialog(app, setup, pressing):
     drill = addition_window(app, setup, "1")
     finish_one(drill)
-    # No print server answers, so the report is offered as a PDF.
     press_menu_opening_a_box("Addition", "Results Report", pressing)
+    find(app, PRINT_FAULT)
+    press(find(app, "Yes", pyatspi.ROLE_PUSH_BUTTON))
     find(app, "Save the report as PDF")
     press(menu_item(drill, "Exit"))
 
@@ -162,6 +176,7 @@ PATHS = [
     ("the colour dialog, File > Exit", colour_dialog),
     ("the report's refusal, File > Exit", not_completed_exit),
     ("the report's refusal, Menu", not_completed_menu),
+    ("the print fault's question, File > Exit", print_fault),
     ("the save dialog, File > Exit", save_dialog),
 ]
 

@@ -7,10 +7,16 @@ print is certainly under way when SIGTERM, SIGINT or SIGHUP arrives; the relay t
 request through. The program must end by itself, say by its exit status which signal ended it,
 and leave the temporary folder empty.
 
+The same holds with a box of the print path open: with no print system the learner is told so
+and offered the report as a PDF, and each signal comes once with that question open, once with
+the save dialog open, and once with the box that says where the report was saved. There the
+program must end within a second.
+
     tst_signalprint.py PROGRAM
 
 Run it through accessibility-check (DRILLMATE_A11Y_SCRIPT=tst_signalprint.py) with
-DRILLMATE_PRINT_SERVER naming the folder of a running tests/report/print-server.
+DRILLMATE_PRINT_SERVER naming the folder of a running tests/report/print-server; without one,
+only the cases with a box open run, and the rest is reported skipped.
 """
 import os
 import signal
@@ -23,6 +29,7 @@ import time
 
 import pyatspi
 
+from tst_accessibility import press
 from tst_dialogsclosed import (WINDOW_ROLES, addition_window, application, find, finish_one,
                                press_menu_opening_a_box, wait_for)
 
@@ -166,25 +173,108 @@ def one_signal(program, server, number, failures):
                      lambda: True if application() is None else None, 10)
 
 
+SAVE_DIALOG = "Save the report as PDF"
+QUESTION = ("The report could not be printed: the print system is not running.\n"
+            "Save the report as a PDF instead?")
+# Where each case sends its signal.
+STAGES = ("the question", "the save dialog", "the box after the save dialog")
+# A signal ends the program within this, whichever box of the print path is open.
+END_WITHIN = 1.0
+
+
+def named(root, name):
+    return wait_for("'%s'" % name.split("\n")[0], lambda: pyatspi.findDescendant(
+        root, lambda node: node is not None and node.name.strip() == name))
+
+
+def one_box(program, number, stage, failures):
+    """The signal with the question, the save dialog or the box after it open."""
+    name = "%s, %s open" % (signal.Signals(number).name, STAGES[stage])
+    with tempfile.TemporaryDirectory() as folder:
+        temporary = os.path.join(folder, "tmp")
+        os.mkdir(temporary)
+        # No print system answers there, so the report is offered as a PDF at once.
+        # A home of the case's own, where the PDF is proposed and no earlier case's lies.
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en",
+                   CUPS_SERVER=os.path.join(folder, "no-print-server.sock"), TMPDIR=temporary,
+                   HOME=folder)
+        process = subprocess.Popen([program], env=env)
+        pressing = []
+        try:
+            app = wait_for("the Drillmate application", application)
+            setup = find(app, "Drillmate", WINDOW_ROLES)
+            drill = addition_window(app, setup, "1")
+            finish_one(drill)
+            press_menu_opening_a_box("Addition", "Results Report", pressing)
+            question = named(app, QUESTION)
+            if stage >= 1:
+                press(find(question.parent, "Yes", pyatspi.ROLE_PUSH_BUTTON))
+                dialog = named(app, SAVE_DIALOG)
+            if stage >= 2:
+                # Saved where it is proposed, in the test's own home.
+                press(find(dialog, "Save", pyatspi.ROLE_PUSH_BUTTON))
+                wait_for("the box that says where it was saved", lambda: pyatspi.findDescendant(
+                    app, lambda node: node is not None and
+                    node.name.startswith("The report was saved as ")))
+            process.send_signal(number)
+            sent = time.monotonic()
+            try:
+                status = process.wait(END_WITHIN)
+            except subprocess.TimeoutExpired:
+                try:
+                    process.wait(30)
+                    failures.append("%s: the program ended %.1f s after the signal, not within "
+                                    "%.0f s" % (name, time.monotonic() - sent, END_WITHIN))
+                except subprocess.TimeoutExpired:
+                    failures.append("%s: the program did not end" % name)
+                return
+            if status != 128 + number:
+                failures.append("%s: exit status %d, expected %d" % (name, status, 128 + number))
+            left = os.listdir(temporary)
+            if left:
+                failures.append("%s: left in the temporary folder: %s" % (name, left))
+        except Exception as error:  # noqa: BLE001 - a failed lookup fails this case only
+            failures.append("%s: %s" % (name, error))
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait(10)
+            for child in pressing:
+                child.kill()
+                child.wait(10)
+            wait_for("the ended program gone",
+                     lambda: True if application() is None else None, 10)
+
+
 def main():
     program = sys.argv[1]
     server = os.environ.get("DRILLMATE_PRINT_SERVER", "")
+    skipped = None
     if not server or not os.path.exists(os.path.join(server, "cups.sock")):
-        print("SKIP: no private print server (tests/report/print-server)")
-        return 77
-    if os.path.exists(os.path.join(server, "unavailable")):
-        print("SKIP: " + open(os.path.join(server, "unavailable")).read().strip())
-        return 77
+        skipped = "no private print server (tests/report/print-server)"
+    elif os.path.exists(os.path.join(server, "unavailable")):
+        skipped = open(os.path.join(server, "unavailable")).read().strip()
     wait_for("the accessibility registry",
              lambda: True if pyatspi.Registry.getDesktop(0) is not None else None)
     failures = []
     numbers = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+    cases = 0
     for number in numbers:
-        one_signal(program, server, number, failures)
+        for stage in range(len(STAGES)):
+            one_box(program, number, stage, failures)
+            cases += 1
+        if not skipped:
+            one_signal(program, server, number, failures)
+            cases += 1
     for failure in failures:
         print("FAIL: " + failure)
-    print("%d passed, %d failed" % (len(numbers) - len(failures), len(failures)))
-    return 1 if failures else 0
+    print("%d passed, %d failed" % (cases - len(failures), len(failures)))
+    if failures:
+        return 1
+    if skipped:
+        print("SKIP: the signals in the middle of a print: " + skipped)
+        return 77
+    return 0
 
 
 if __name__ == "__main__":

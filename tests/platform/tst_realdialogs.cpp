@@ -16,10 +16,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -53,6 +56,8 @@ private slots:
     void warnCarriesTheExclamationIcon();
     void textShownAsWritten_data();
     void textShownAsWritten();
+    void longTextFitsTheScreen_data();
+    void longTextFitsTheScreen();
     void askYesNoReturnsSixOrSeven_data();
     void askYesNoReturnsSixOrSeven();
     void buttonsSpeakTheLearnersLanguage_data();
@@ -122,6 +127,64 @@ void tst_RealDialogs::textShownAsWritten()
     const bool plain =
         format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
     QVERIFY2(plain, "the box reads its text as markup");
+}
+
+void tst_RealDialogs::longTextFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lastLine");
+    QString lines;
+    for (int line = 1; line <= 1000; ++line)
+        lines += QStringLiteral("Reason line %1 of the printer\n").arg(line);
+    lines.chop(1);
+    const QString notSaved = QStringLiteral("The report was not saved.");
+    QTest::addRow("a reason of 1,000 lines")
+        << QStringLiteral("The report could not be printed.\n%1\n%2").arg(lines, notSaved)
+        << notSaved;
+    QTest::addRow("a reason of 32 KB without a blank")
+        << QStringLiteral("The report could not be printed.\n%1\n%2")
+               .arg(QString(32 * 1024, QLatin1Char('W')), notSaved)
+        << notSaved;
+    QTest::addRow("a reason of 32 KB of words")
+        << QStringLiteral("The report could not be printed.\n%1\n%2")
+               .arg(QStringLiteral("paper ").repeated(32 * 1024 / 6), notSaved)
+        << notSaved;
+    QTest::addRow("1,000 lines and nothing after them")
+        << lines << QStringLiteral("Reason line 1000 of the printer");
+    QTest::addRow("32 KB in one line") << QString(32 * 1024, QLatin1Char('M')) << QString();
+}
+
+// A box with a text far too long for the screen shows a start of it and the ending line, cut
+// with an ellipsis, and fits the screen with its OK button.
+void tst_RealDialogs::longTextFitsTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lastLine);
+    QRect box;
+    QRect ok;
+    QString shown;
+    whenOpen<QMessageBox>([&](QMessageBox* opened) {
+        box = opened->frameGeometry();
+        QAbstractButton* button = opened->button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        shown = opened->text();
+        button->click();
+    });
+    QtMessageBoxes().inform(nullptr, text);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto where = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(screen.contains(box), qPrintable(where(box) + " on " + where(screen)));
+    QVERIFY2(screen.contains(ok), qPrintable(where(ok) + " on " + where(screen)));
+    // The places a long word may break at are no characters of the text.
+    shown.remove(QChar(0x200B));
+    QVERIFY(shown.size() < text.size());
+    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    QVERIFY2(cut > 0, qPrintable(shown.left(200)));
+    QVERIFY(text.startsWith(shown.left(cut)));
+    QVERIFY(shown.endsWith(lastLine.isEmpty() ? QStringLiteral("\u2026") : "\n" + lastLine));
 }
 
 void tst_RealDialogs::askYesNoReturnsSixOrSeven_data()

@@ -155,6 +155,11 @@ void tst_RealPrint::faultsAreTold_data()
         << QStringList{"cupsaccept DrillmatePDF"}
         << "The report could not be printed.\nThe printer DrillmatePDF is not accepting jobs. "
            "The print system says: Closed for the day\nSave the report as a PDF instead?";
+    QTest::addRow("no printer at all")
+        << QStringList{"lpadmin -x DrillmatePDF"}
+        << QStringList{"lpadmin -p DrillmatePDF -E -v " + device, "lpadmin -d DrillmatePDF"}
+        << "The report could not be printed: there is no printer.\n"
+           "Save the report as a PDF instead?";
     // A printer is left, but the default one is gone.
     QTest::addRow("printers but no default one")
         << QStringList{"lpadmin -p Spare -E -v " + device, "lpadmin -x DrillmatePDF"}

@@ -55,6 +55,7 @@ private slots:
     void passwordIsAskedOverTheWindow();
     void saveFailureNamesTheReason();
     void noPrinterSavesAPdf();
+    void savedThroughLinksAsTheLearnerNamedIt();
     void proposedNameKeepsToTheFolder_data();
     void proposedNameKeepsToTheFolder();
     void proposedNameInTheLearnersLanguage_data();
@@ -524,6 +525,31 @@ void tst_ReportService::noPrinterSavesAPdf()
     QCOMPARE(app->fakes.messages.lastText(),
              QStringLiteral("The report was saved as %1 instead.")
                  .arg(app->fakes.saveDialog.answer));
+}
+
+// Saved as l1.pdf, a link to a link to real.pdf: the page is in real.pdf, the links stay, and
+// the learner is told the name they chose.
+void tst_ReportService::savedThroughLinksAsTheLearnerNamedIt()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("l1.pdf"));
+    const QString real = folder.filePath(QStringLiteral("real.pdf"));
+    QVERIFY(QFile::link(QStringLiteral("real.pdf"), folder.filePath(QStringLiteral("l2.pdf"))));
+    QVERIFY(QFile::link(QStringLiteral("l2.pdf"), chosen));
+    app->fakes.printer.result = {PrintResult::Status::NoPrinter, {}};
+    app->fakes.saveDialog.answer = chosen;
+    open(Operation::Addition, 1);
+    answerRight();
+    pressPrint();
+
+    QCOMPARE(app->fakes.messages.lastText(),
+             QStringLiteral("The report was saved as %1 instead.").arg(chosen));
+    QFile pdf(real);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE(QFileInfo(chosen).symLinkTarget(), folder.filePath(QStringLiteral("l2.pdf")));
+    QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("l2.pdf"))).symLinkTarget(), real);
 }
 
 void tst_ReportService::proposedNameKeepsToTheFolder_data()

@@ -120,6 +120,8 @@ void tst_SchoolPrint::init()
     messages.reply = Reply::No;
     saveDialog = FakeSaveDialog{};
     passwordDialog = FakePasswordDialog{};
+    // The jobs of the test before are printed first, so that what this one prints is told apart.
+    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).isEmpty(), 30000);
     printedBefore = printedDocuments().size();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }

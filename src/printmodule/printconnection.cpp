@@ -17,9 +17,10 @@ PrintConnection::PrintConnection(PrintCaller& caller) : m_caller(caller)
     cupsSetPasswordCB2(&PrintConnection::passwordFor, this);
     m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                           answerSeconds * 1000, &m_cancel);
-    // Waits of a second each, the callback deciding whether to wait on.
+    // Short waits, the callback deciding whether to wait on: a server that sends a byte now and
+    // then is still held to the print's deadline, and a print to stop stops soon.
     if (m_http)
-        httpSetTimeout(m_http, 1.0, &PrintConnection::waitOn, this);
+        httpSetTimeout(m_http, 0.25, &PrintConnection::waitOn, this);
 }
 
 PrintConnection::~PrintConnection()
@@ -55,8 +56,10 @@ bool PrintConnection::serverIsLocal() const
 int PrintConnection::waitOn(http_t*, void* data)
 {
     auto* self = static_cast<PrintConnection*>(data);
-    if (!self->m_caller.stopRequested() &&
-        Clock::now() - self->m_started < std::chrono::seconds(answerSeconds))
+    const Clock::time_point now = Clock::now();
+    self->m_ranOutOfTime = now >= self->m_deadline;
+    if (!self->m_caller.stopRequested() && !self->m_ranOutOfTime &&
+        now - self->m_started < std::chrono::seconds(answerSeconds))
         return 1;
     self->m_gaveUp = true;
     return 0;
@@ -75,10 +78,12 @@ const char* PrintConnection::askPassword()
         return nullptr;
     }
     ++m_passwordAsks;
+    const Clock::time_point asked = Clock::now();
     const std::optional<PrintLogin> login =
         m_caller.askPassword(serverName(), QString::fromUtf8(cupsUser()), m_passwordAsks);
     // The learner's time at the password window is no wait on the server.
     m_started = Clock::now();
+    m_deadline += m_started - asked;
     if (!login || m_caller.stopRequested()) {
         m_passwordDeclined = true;
         return nullptr;

@@ -18,6 +18,9 @@ class PrintConnection
 {
 public:
     static constexpr int answerSeconds = 10;
+    // A whole print, however the server trickles its answers; the learner's time at the
+    // password window not counted.
+    static constexpr int printSeconds = 30;
     // libcups asks again after a refused password for as long as it is given one; three asks
     // in all, as lp makes them.
     static constexpr int maxPasswordAsks = 3;
@@ -38,6 +41,8 @@ public:
     bool serverIsLocal() const;
 
     bool gaveUp() const { return m_gaveUp; }
+    // Given up because the whole print took too long, not one exchange.
+    bool ranOutOfTime() const { return m_ranOutOfTime; }
     bool passwordAsked() const { return m_passwordAsks > 0; }
     bool passwordDeclined() const { return m_passwordDeclined; }
     bool passwordRefused() const { return m_passwordRefused; }
@@ -52,7 +57,11 @@ private:
     int m_cancel = 0;
     http_t* m_http = nullptr;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+    // Moved on by the time the learner spends at the password window.
+    std::chrono::steady_clock::time_point m_deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(printSeconds);
     bool m_gaveUp = false;
+    bool m_ranOutOfTime = false;
     int m_passwordAsks = 0;
     bool m_passwordDeclined = false;
     bool m_passwordRefused = false;

@@ -69,7 +69,8 @@ PrintResult SystemPrinter::noAnswer(const PrintConnection& connection)
 {
     if (connection.gaveUp())
         return failed(tr("The print system did not answer within %1 seconds.")
-                          .arg(PrintConnection::answerSeconds));
+                          .arg(connection.ranOutOfTime() ? PrintConnection::printSeconds
+                                                         : PrintConnection::answerSeconds));
     return failed(tr("The print system broke off the connection before it took the report."));
 }
 

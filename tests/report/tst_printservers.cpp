@@ -87,6 +87,11 @@ void tst_PrintServers::serverAnswersAsItDoes_data()
     QTest::addRow("answers each request after a second") << "slow" << false << "";
     QTest::addRow("never answers") << "silent" << false << noAnswer;
     QTest::addRow("never answers Create-Job") << "stall-create" << false << noAnswer;
+    // A byte each half second keeps every single wait short; the request is still given up.
+    QTest::addRow("trickles its answers") << "trickle" << false << noAnswer;
+    // Each request in time, the print as a whole not.
+    QTest::addRow("answers each request after 8 seconds")
+        << "slow:8" << false << QStringLiteral("The print system did not answer within 30 seconds.");
     QTest::addRow("goes away in the middle of the page")
         << "dying" << false
         << "The print system broke off the connection before it took the report.";

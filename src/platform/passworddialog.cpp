@@ -47,8 +47,8 @@ std::optional<PrintLogin> QtPasswordDialog::askPassword(QWidget* owner, const QS
     dialog->setAccessibleDescription(prompt->text());
     passwordBox->setAccessibleDescription(prompt->text());
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                         dialog.get());
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.get());
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);

@@ -87,10 +87,9 @@ bool describesPrinter(std::string_view name)
 {
     // What the destination list tells of a printer: read by the lookup, never job options.
     static constexpr std::array prefixes{std::string_view("printer-"), std::string_view("marker-")};
-    static constexpr std::array names{std::string_view("device-uri"),
-                                      std::string_view("auth-info-required"),
-                                      std::string_view("job-sheets-default"),
-                                      std::string_view("media-supported")};
+    static constexpr std::array names{
+        std::string_view("device-uri"), std::string_view("auth-info-required"),
+        std::string_view("job-sheets-default"), std::string_view("media-supported")};
     for (const std::string_view prefix : prefixes) {
         if (name.substr(0, prefix.size()) == prefix)
             return true;
@@ -104,8 +103,7 @@ bool describesPrinter(std::string_view name)
 
 } // namespace
 
-std::optional<Destination> Destination::findDefault(PrintConnection& connection,
-                                                    Missing& missing)
+std::optional<Destination> Destination::findDefault(PrintConnection& connection, Missing& missing)
 {
     if (cups_dest_t* dest = cupsGetNamedDest(connection.begin(), nullptr, nullptr))
         return Destination(dest);
@@ -134,8 +132,9 @@ Destination::~Destination()
 
 Destination::Destination(Destination&& other) noexcept
     : m_dest(std::exchange(other.m_dest, nullptr)), m_info(std::exchange(other.m_info, nullptr)),
-      m_resource(std::move(other.m_resource)), m_stopped(other.m_stopped), m_accepting(other.m_accepting),
-      m_reason(std::move(other.m_reason)), m_layout(std::move(other.m_layout))
+      m_resource(std::move(other.m_resource)), m_stopped(other.m_stopped),
+      m_accepting(other.m_accepting), m_reason(std::move(other.m_reason)),
+      m_layout(std::move(other.m_layout))
 {
 }
 
@@ -158,9 +157,9 @@ bool Destination::readPrinter(PrintConnection& connection)
     const char* uri = cupsGetOption("printer-uri-supported", m_dest->num_options, m_dest->options);
     char scheme[32], user[256], host[256], resource[1024];
     int port = 0;
-    if (!uri || httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user,
-                                host, sizeof host, &port, resource,
-                                sizeof resource) < HTTP_URI_STATUS_OK)
+    if (!uri ||
+        httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
         return false;
     m_resource = resource;
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
@@ -190,8 +189,8 @@ bool Destination::readPrinter(PrintConnection& connection)
     cups_size_t size = {};
     const char* media = cupsGetOption("media", m_dest->num_options, m_dest->options);
     if (media &&
-        cupsGetDestMediaByName(connection.begin(), m_dest, m_info, media,
-                               CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+        cupsGetDestMediaByName(connection.begin(), m_dest, m_info, media, CUPS_MEDIA_FLAGS_DEFAULT,
+                               &size) &&
         size.width > 0 && size.length > 0)
         m_layout = layoutFrom(size);
     else

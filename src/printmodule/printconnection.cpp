@@ -65,8 +65,7 @@ int PrintConnection::waitOn(http_t*, void* data)
     return 0;
 }
 
-const char* PrintConnection::passwordFor(const char*, http_t*, const char*, const char*,
-                                         void* data)
+const char* PrintConnection::passwordFor(const char*, http_t*, const char*, const char*, void* data)
 {
     return static_cast<PrintConnection*>(data)->askPassword();
 }

@@ -42,8 +42,8 @@ std::optional<PrintResult> submit(PrintConnection& connection, const Destination
 
     std::optional<PrintResult> why;
     if (cupsStartDestDocument(connection.begin(), destination.dest(), destination.info(), job,
-                              "report.pdf", CUPS_FORMAT_PDF, 0, nullptr, 1) !=
-            HTTP_STATUS_CONTINUE ||
+                              "report.pdf", CUPS_FORMAT_PDF, 0, nullptr,
+                              1) != HTTP_STATUS_CONTINUE ||
         cupsWriteRequestData(connection.begin(), page.constData(), std::size_t(page.size())) !=
             HTTP_STATUS_CONTINUE) {
         why = SystemPrinter::serverFault(connection, destination.shownName());
@@ -78,8 +78,8 @@ PrintResult SystemPrinter::serverFault(const PrintConnection& connection, const 
 {
     const QString server = connection.serverName();
     if (connection.passwordDeclined())
-        return failed(tr("The print server %1 asked for a password, and none was given.")
-                          .arg(server));
+        return failed(
+            tr("The print server %1 asked for a password, and none was given.").arg(server));
     if (connection.passwordRefused())
         return failed(tr("The print server %1 did not accept the password.").arg(server));
     if (connection.gaveUp())

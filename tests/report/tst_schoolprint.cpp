@@ -27,8 +27,7 @@ QString serverFolder()
 QString server()
 {
     QFile file(serverFolder() + QStringLiteral("/server"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
-                                          : QString();
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
 QString run(const QString& program, const QStringList& arguments)
@@ -45,8 +44,8 @@ QStringList printedDocuments()
 {
     QDir printed(serverFolder() + QStringLiteral("/printed"));
     QStringList files;
-    for (const QFileInfo& file : printed.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files,
-                                                       QDir::Time | QDir::Reversed))
+    for (const QFileInfo& file :
+         printed.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
         files << file.filePath();
     return files;
 }
@@ -54,9 +53,8 @@ QStringList printedDocuments()
 // The newest job of `queue` at the print server, as its number.
 int newestJob(const QString& queue)
 {
-    const QString jobs =
-        run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
-                                       QStringLiteral("-o"), queue});
+    const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
+                                                        QStringLiteral("-o"), queue});
     int newest = 0;
     static const QRegularExpression id(QStringLiteral("-(\\d+)\\s"));
     for (auto match = id.globalMatch(jobs); match.hasNext();)
@@ -121,7 +119,8 @@ void tst_SchoolPrint::init()
     saveDialog = FakeSaveDialog{};
     passwordDialog = FakePasswordDialog{};
     // The jobs of the test before are printed first, so that what this one prints is told apart.
-    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).isEmpty(),
+                             30000);
     printedBefore = printedDocuments().size();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
@@ -217,13 +216,12 @@ void tst_SchoolPrint::passwordIsAskedInAWindow_data()
     const QString server = ::server();
     QTest::addRow("right password") << Answers{right} << "";
     QTest::addRow("wrong, then right") << Answers{wrong, right} << "";
-    QTest::addRow("wrong three times")
-        << Answers{wrong, wrong, wrong}
-        << "The report could not be printed.\nThe print server " + server +
-               " did not accept the password.";
+    QTest::addRow("wrong three times") << Answers{wrong, wrong, wrong}
+                                       << "The report could not be printed.\nThe print server " +
+                                              server + " did not accept the password.";
     QTest::addRow("cancelled") << Answers{std::nullopt}
-                               << "The report could not be printed.\nThe print server " +
-                                      server + " asked for a password, and none was given.";
+                               << "The report could not be printed.\nThe print server " + server +
+                                      " asked for a password, and none was given.";
 }
 
 void tst_SchoolPrint::passwordIsAskedInAWindow()
@@ -284,10 +282,10 @@ void tst_SchoolPrint::learnersInstanceCarriesItsOptions()
 
     const int job = newestJob(QStringLiteral("Room12"));
     QVERIFY(job > 0);
-    const QString attributes = run(
-        QStringLiteral("ipptool"),
-        {QStringLiteral("-tv"), QStringLiteral("ipp://%1/jobs/%2").arg(::server()).arg(job),
-         QStringLiteral("get-job-attributes.test")});
+    const QString attributes =
+        run(QStringLiteral("ipptool"),
+            {QStringLiteral("-tv"), QStringLiteral("ipp://%1/jobs/%2").arg(::server()).arg(job),
+             QStringLiteral("get-job-attributes.test")});
     QVERIFY2(attributes.contains(QStringLiteral("copies (integer) = 2")), qPrintable(attributes));
     QVERIFY2(attributes.contains(QStringLiteral("sides (keyword) = two-sided-long-edge")),
              qPrintable(attributes));
@@ -300,10 +298,12 @@ void tst_SchoolPrint::faultsAreToldAsTheyAre_data()
     QTest::addColumn<QString>("fault");
     // Nothing listens on port 9 of the loopback.
     QTest::addRow("server cannot be reached")
-        << "127.0.0.1:9" << ""
+        << "127.0.0.1:9"
+        << ""
         << "The report could not be printed.\nThe print server 127.0.0.1:9 cannot be reached.";
     QTest::addRow("no default among several")
-        << "" << "Default Library\n"
+        << ""
+        << "Default Library\n"
         << "The report could not be printed: no printer is set as the default one.";
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "fakes.h"
+#include "finishedrun.h"
 #include "platform/moduleprinter.h"
 #include "report/reportservice.h"
 
@@ -139,19 +140,9 @@ void tst_SchoolPrint::printReport(const QString& destination)
     ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
     FixedCalendar calendar;
     ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
-    ExerciseSettings settings;
-    settings.Username = "ANN";
-    settings.Numberofproblems = 3;
-    settings.Firstlower = -5;
-    settings.Firstupper = 5;
-    settings.Secondlower = 1;
-    settings.Secondupper = 10;
-    DrillState state;
-    state.Totaltried = 3;
-    state.Totalright = 2;
-    state.Totalwrong = 1;
-    state.Attempts = 2;
-    service.print(nullptr, settings, state, QStringLiteral("0hrs:1min:5sec"), "Subject: Addition");
+    const FinishedRun run;
+    service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
+                  "Subject: Addition");
     QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 60000);
 }
 

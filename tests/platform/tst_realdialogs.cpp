@@ -11,6 +11,7 @@
 #include "report/reportservice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -325,7 +326,14 @@ void tst_RealDialogs::passwordDialogNamesTheServerAndHidesThePassword()
             return;
         }
         shownPrompt = label->textFormat() == Qt::PlainText ? label->text() : QString();
-        masked = password->echoMode() == QLineEdit::Password;
+        // Masked on the screen, and a password text with no text of its own for a screen reader,
+        // so that no character of the password reaches the accessibility bus.
+        password->setText(QStringLiteral("typed"));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(password);
+        masked = password->echoMode() == QLineEdit::Password && heard &&
+                 heard->state().passwordEdit && !heard->textInterface() &&
+                 heard->text(QAccessible::Value).isEmpty() &&
+                 heard->text(QAccessible::Name) == QStringLiteral("Password:");
         focusOnPassword = dialog->focusWidget() == password;
         // The learner signs in as someone else.
         user->setText(QStringLiteral("teacher"));

@@ -48,6 +48,7 @@ WORDS = {
         "about": ["Drillmate", "By the Drillmate developers", "Version 1.0.1",
                   "Windows Compatible"],
         "word": "seven",
+        "tab": "tab",
     },
     "de": {
         "name box": "Dein Name:",
@@ -65,8 +66,17 @@ WORDS = {
         "about": ["Drillmate", "Von den Drillmate-Entwicklern", "Version 1.0.1",
                   "Windows-kompatibel"],
         "word": "sieben",
+        "tab": "Tab",
     },
 }
+
+
+def orca_running():
+    try:
+        os.kill(int(os.environ["DRILLMATE_ORCA_PID"]), 0)
+    except ProcessLookupError:
+        return False
+    return True
 
 
 class Speech:
@@ -97,6 +107,9 @@ class Speech:
                 if match:
                     self.line, self.offset = index, match.end()
                     return match
+            if not orca_running():
+                raise AssertionError("Orca ended while the test waited for %s (%r); it had said %r"
+                                     % (what, pattern, lines[self.line:]))
             if time.time() > end:
                 raise AssertionError("Orca did not say %s (%r); after the last step it said %r"
                                      % (what, pattern, lines[self.line:]))
@@ -167,7 +180,7 @@ def exercise(program, language):
         # echo of each key shows where the typing went.
         for value in ("1", "9", "1", "9"):
             key("Tab")
-            speech.say("Tab", "tab")
+            speech.say("Tab", words["tab"])
             type_text(value)
             speech.say("the echo of " + value, value)
         key("Return")

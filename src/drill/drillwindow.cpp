@@ -12,6 +12,7 @@
 #include "platform/windowactions.h"
 #include "widgets/announcer.h"
 #include "widgets/captionedframe.h"
+#include "widgets/focusfirst.h"
 #include "widgets/fonts.h"
 #include "widgets/lockedtext.h"
 #include "widgets/menus.h"
@@ -103,6 +104,7 @@ void DrillWindow::buildControls()
     txtanswer = place<QLineEdit>(m_client, layout::txtanswer);
     txtanswer->setAlignment(Qt::AlignRight);
     keepTextWhileReadOnly(txtanswer);
+    tellFocusBeforeSelection(txtanswer);
 
     imgsmile = placeFace("imgsmile", smileFace());
     imgsad = placeFace("imgsad", sadFace());

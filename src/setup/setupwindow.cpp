@@ -9,7 +9,9 @@
 #include "platform/translations.h"
 #include "setup/schemechoice.h"
 #include "setup/setuplayout.h"
+#include "widgets/accessiblebox.h"
 #include "widgets/captionedframe.h"
+#include "widgets/focusfirst.h"
 #include "widgets/fonts.h"
 #include "widgets/lockedtext.h"
 #include "widgets/menus.h"
@@ -130,8 +132,10 @@ void SetupWindow::buildControls()
 
     for (QLineEdit* entry : {txtname, txtnumberofproblems, txtfirstlower, txtfirstupper,
                              txtsecondlower, txtsecondupper}) {
+        tellTextAsOneRun(entry);
         entry->installEventFilter(this);
         keepTextWhileReadOnly(entry);
+        tellFocusBeforeSelection(entry);
     }
 
     // A screen reader names each box by its label; the range boxes also by their frame.

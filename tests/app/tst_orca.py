@@ -5,7 +5,10 @@
 the keyboard alone, as a learner who cannot see the screen works it. Each step presses keys
 and waits until Orca has said what the learner must hear, read from Orca's debug log:
 
-- Begin's refusal of an empty name, then the setup window filled in;
+- Begin's refusal of an empty name, then the setup window filled in, each box named as Tab
+  reaches it;
+- three rounds by Tab and three by Shift+Tab through every control of the filled window,
+  each box said with its name and its whole content every time;
 - the problem when the drill window opens, after every answer and after Play Again, which
   the test answers by what it heard;
 - "Please enter a number." for a word, the verdict on a wrong answer with the entered problem
@@ -37,6 +40,9 @@ WORDS = {
         "refusal": "Please Enter Name",
         "addition": "Addition",
         "count box": "Enter number of problems:",
+        "range boxes": ["Top Number, Lowest Value", "Top Number, Highest Value",
+                        "Bottom Number, Lowest Value", "Bottom Number, Highest Value"],
+        "begin": "Begin",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Please enter a number.",
         "wrong": "Wrong. You entered {a} plus {b} = {typed}. The correct answer is {answer}.",
@@ -55,6 +61,9 @@ WORDS = {
         "refusal": "Bitte gib deinen Namen ein.",
         "addition": "Addition",
         "count box": "Anzahl der Aufgaben:",
+        "range boxes": ["Obere Zahl, kleinster Wert", "Obere Zahl, größter Wert",
+                        "Untere Zahl, kleinster Wert", "Untere Zahl, größter Wert"],
+        "begin": "Los geht's",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Bitte gib eine Zahl ein.",
         "wrong": "Leider falsch. Bei dir steht: {a} plus {b} = {typed}. Richtig wäre {answer}.",
@@ -115,6 +124,28 @@ class Speech:
                                      % (what, pattern, lines[self.line:]))
             time.sleep(0.2)
 
+    def say_box(self, what, name, content):
+        """Waits for a text box said with its name and then its whole content, in the same
+        utterance or the next: "Enter Name: text." "ann selected." Not a character less
+        ("50" is no "5", "ann" no "an")."""
+        self.say(what, name)
+        whole = re.compile(r"(?:^|\W)%s(?!\w)" % re.escape(content))
+        end = time.time() + PATIENCE
+        while True:
+            lines = self.lines()
+            if whole.search(lines[self.line], self.offset):
+                self.offset = whole.search(lines[self.line], self.offset).end()
+                return
+            if self.line + 1 < len(lines):
+                if not whole.match(lines[self.line + 1]):
+                    raise AssertionError("Orca said %s without its whole content %r: %r"
+                                         % (what, content, lines[self.line:self.line + 2]))
+                self.line, self.offset = self.line + 1, whole.match(lines[self.line + 1]).end()
+                return
+            if time.time() > end:
+                raise AssertionError("Orca said %s but not its content %r" % (what, content))
+            time.sleep(0.2)
+
     def say(self, what, text):
         """Waits for `text` exactly as the program words it."""
         return self.wait(what, re.escape(text))
@@ -154,6 +185,28 @@ def flat_review(speech, words, values):
     speech.wait("the clock", words["time"])
 
 
+def range_boxes(words):
+    """The boxes after the operations, in the window's order, with what the test types."""
+    return list(zip([words["count box"]] + words["range boxes"], ["2", "1", "9", "1", "9"]))
+
+
+def tab_rounds(speech, words):
+    """Three rounds by Tab, and three by Shift+Tab, through every control of the filled
+    setup window, starting in its last box: each stop is said with its name, a box with its
+    whole content, every time."""
+    stops = [(words["begin"], None), (words["name box"], "ann"), (words["addition"], None)]
+    stops += range_boxes(words)
+    for keys, order in (("Tab", stops), ("shift+Tab", list(reversed(stops[:-1])) + [stops[-1]])):
+        for round_number in (1, 2, 3):
+            for name, content in order:
+                key(keys)
+                what = "%s (%s, round %d)" % (name, keys, round_number)
+                if content is None:
+                    speech.say(what, name)
+                else:
+                    speech.say_box(what, name, content)
+
+
 def exercise(program, language):
     words = WORDS[language]
     speech = Speech()
@@ -172,17 +225,14 @@ def exercise(program, language):
         speech.say("the first operation", words["addition"])
         key("space")
         time.sleep(1)
-        key("Tab")
-        speech.say("the number of problems", words["count box"])
-        type_text("2")
-        # Orca 43 names a text box reached by Tab from another only now and then: Qt moves
-        # the caret before it moves the focus, and Orca takes the caret for the focus. The
-        # echo of each key shows where the typing went.
-        for value in ("1", "9", "1", "9"):
+        # Each box reached by Tab is named before anything is typed into it: a box Orca
+        # passes over in silence fails the test.
+        for name, value in range_boxes(words):
             key("Tab")
-            speech.say("Tab", words["tab"])
+            speech.say("the box " + name, name)
             type_text(value)
             speech.say("the echo of " + value, value)
+        tab_rounds(speech, words)
         key("Return")
 
         a, b = map(int, speech.wait("the first problem", words["problem"]).groups())

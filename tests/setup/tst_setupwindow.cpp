@@ -32,6 +32,8 @@ private slots:
 
     void opensAsDesigned();
     void tabOrder();
+    void boxesTellTheirTextAsOneRun_data();
+    void boxesTellTheirTextAsOneRun();
     void optionButtonsArrangeTheFrames();
     void divisionChosenAnyWayArrangesTheFrames_data();
     void divisionChosenAnyWayArrangesTheFrames();
@@ -140,6 +142,49 @@ void tst_SetupWindow::tabOrder()
         } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
     }
     QCOMPARE(chain, expected);
+}
+
+void tst_SetupWindow::boxesTellTheirTextAsOneRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("name") << "txtname"
+                          << "lena";
+    QTest::addRow("one digit") << "txtnumberofproblems"
+                               << "3";
+    QTest::addRow("two digits") << "txtfirstlower"
+                                << "50";
+    for (const char* name : {"txtfirstupper", "txtsecondlower", "txtsecondupper"})
+        QTest::addRow("%s", name) << name << "-32768";
+}
+
+void tst_SetupWindow::boxesTellTheirTextAsOneRun()
+{
+    // A screen reader ends the line it reads where the last run of attributes ends.
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QLineEdit* entry = box(name.toLatin1().constData());
+    entry->setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(entry);
+    QVERIFY(accessible && accessible->textInterface());
+    for (int offset = 0; offset < int(text.size()); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(accessible->textInterface()->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(accessible->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+             text);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QCOMPARE(accessible->text(QAccessible::Name), entry->accessibleName());
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().editable);
+    // The box goes on taking text from a screen reader, as before.
+    accessible->editableTextInterface()->replaceText(0, int(text.size()), QStringLiteral("7"));
+    QCOMPARE(entry->text(), QStringLiteral("7"));
 }
 
 void tst_SetupWindow::optionButtonsArrangeTheFrames()

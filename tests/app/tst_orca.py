@@ -12,9 +12,12 @@ and waits until Orca has said what the learner must hear, read from Orca's debug
 - the problem when the drill window opens, after every answer and after Play Again, which
   the test answers by what it heard;
 - "Please enter a number." for a word, the verdict on a wrong answer with the entered problem
-  and the correct answer, and "Correct";
+  and the correct answer, and "Correct", written for the ear: no colon for Orca to read out;
 - the congratulation with the name and the score at the finish;
-- the counters and the clock, with their values, in flat review;
+- the range frames told once as they appear;
+- the counters and the clock, with their values, in flat review, from the start, the clock
+  in words, each number with its own plural ("1 second"), and no
+  congratulation read before there is one;
 - every line of the About window when it opens.
 
     tst_orca.py PROGRAM LANGUAGE
@@ -43,13 +46,16 @@ WORDS = {
         "range boxes": ["Top Number, Lowest Value", "Top Number, Highest Value",
                         "Bottom Number, Lowest Value", "Bottom Number, Highest Value"],
         "begin": "Begin",
+        "frames shown": "Top Number. Bottom Number.",
+        "congratulated": "Congratulations",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Please enter a number.",
-        "wrong": "Wrong. You entered {a} plus {b} = {typed}. The correct answer is {answer}.",
+        "wrong": "Wrong. You entered {a} plus {b} equals {typed}. The correct answer is {answer}.",
         "right": "Correct",
         "congratulation": "Congratulations ANN. You have {right} right out of {total} problems.",
         "counters": ["Right {right}", "Wrong {wrong}", "Attempted {tried}", "Remaining {left}"],
-        "time": r"Time \d+hrs:\d+min:\d+sec",
+        "time": r"Time (\d+) (hours?) (\d+) (minutes?) (\d+) (seconds?)(?!\w)",
+        "time units": [("hour", "hours"), ("minute", "minutes"), ("second", "seconds")],
         "play again": "Play Again",
         "about": ["Drillmate", "By the Drillmate developers", "Version 1.0.1",
                   "Windows Compatible"],
@@ -64,13 +70,16 @@ WORDS = {
         "range boxes": ["Obere Zahl, kleinster Wert", "Obere Zahl, größter Wert",
                         "Untere Zahl, kleinster Wert", "Untere Zahl, größter Wert"],
         "begin": "Los geht's",
+        "frames shown": "Obere Zahl. Untere Zahl.",
+        "congratulated": "Glückwunsch",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Bitte gib eine Zahl ein.",
-        "wrong": "Leider falsch. Bei dir steht: {a} plus {b} = {typed}. Richtig wäre {answer}.",
+        "wrong": "Leider falsch. Bei dir steht {a} plus {b} gleich {typed}. Richtig wäre {answer}.",
         "right": "Richtig!",
         "congratulation": "Glückwunsch, ANN! Du hast {right} von {total} Aufgaben richtig.",
         "counters": ["Richtig {right}", "Falsch {wrong}", "Gerechnet {tried}", "Übrig {left}"],
-        "time": r"Zeit \d+\sh\s\d+\smin\s\d+\ss",
+        "time": r"Zeit (\d+) (Stunden?) (\d+) (Minuten?) (\d+) (Sekunden?)(?!\w)",
+        "time units": [("Stunde", "Stunden"), ("Minute", "Minuten"), ("Sekunde", "Sekunden")],
         "play again": "Nochmal",
         "about": ["Drillmate", "Von den Drillmate-Entwicklern", "Version 1.0.1",
                   "Windows-kompatibel"],
@@ -146,6 +155,13 @@ class Speech:
                 raise AssertionError("Orca said %s but not its content %r" % (what, content))
             time.sleep(0.2)
 
+    def spoken_aloud(self, what):
+        """The utterance just matched is the program's spoken form, written for the ear: no
+        colon, which Orca's speech reads out as a word at its default punctuation level."""
+        said = self.lines()[self.line]
+        assert ":" not in said and "\uff1a" not in said, \
+            "Orca was given a colon to read out in %s: %r" % (what, said)
+
     def say(self, what, text):
         """Waits for `text` exactly as the program words it."""
         return self.wait(what, re.escape(text))
@@ -169,7 +185,7 @@ def type_heard(speech, text):
         speech.wait("the echo of " + character, r"^%s\s*$" % re.escape(character))
 
 
-def flat_review(speech, words, values):
+def flat_review(speech, words, values, finished=False):
     """Reads the drill window line by line in flat review (Orca's desktop keys: KP_Home the
     previous line, KP_Page_Up the next), from the top to below the clock."""
     key("KP_Up")
@@ -180,9 +196,21 @@ def flat_review(speech, words, values):
     for _ in range(14):
         key("KP_Page_Up")
         time.sleep(0.3)
+    start = speech.line
     for text in wanted:
         speech.say("the counter " + text, text)
-    speech.wait("the clock", words["time"])
+    clock = speech.wait("the clock", words["time"])
+    speech.spoken_aloud("the clock")
+    # Each number with its own form: "1 second", "4 seconds".
+    for count, word, (one, more) in zip(clock.groups()[0::2], clock.groups()[1::2],
+                                        words["time units"]):
+        assert word == (one if int(count) == 1 else more), \
+            "the clock said %s %s" % (count, word)
+    if not finished:
+        # The congratulation that is not there yet is not read, not even its purpose.
+        read = speech.lines()[start:speech.line + 1]
+        assert not any(words["congratulated"] in line for line in read), \
+            "flat review read a congratulation during the run: %r" % read
 
 
 def range_boxes(words):
@@ -224,6 +252,8 @@ def exercise(program, language):
         key("Tab")
         speech.say("the first operation", words["addition"])
         key("space")
+        # The range frames that appear are told, once.
+        speech.say("the range frames that appeared", words["frames shown"])
         time.sleep(1)
         # Each box reached by Tab is named before anything is typed into it: a box Orca
         # passes over in silence fails the test.
@@ -233,18 +263,24 @@ def exercise(program, language):
             type_text(value)
             speech.say("the echo of " + value, value)
         tab_rounds(speech, words)
+        told = [line for line in speech.lines() if words["frames shown"] in line]
+        assert len(told) == 1, "the range frames were told %d times" % len(told)
         key("Return")
 
         a, b = map(int, speech.wait("the first problem", words["problem"]).groups())
+        # The counters are read with their value from the start.
+        flat_review(speech, words, {"right": 0, "wrong": 0, "tried": 0, "left": 2})
         type_heard(speech, words["word"])
         key("Return")
         speech.say("the refusal of a word", words["not a number"])
+        speech.spoken_aloud("the refusal of a word")
 
         typed = str(a + b + 1)
         type_heard(speech, typed)
         key("Return")
         speech.say("the wrong answer's verdict",
                    words["wrong"].format(a=a, b=b, typed=typed, answer=a + b))
+        speech.spoken_aloud("the wrong answer's verdict")
         a, b = map(int, speech.wait("the second problem", words["problem"]).groups())
         flat_review(speech, words, {"right": 0, "wrong": 1, "tried": 1, "left": 1})
 
@@ -255,7 +291,7 @@ def exercise(program, language):
         speech.say("the focus on Play Again", words["play again"])
         speech.say("the right answer's verdict", words["right"])
         speech.say("the congratulation", words["congratulation"].format(right=1, total=2))
-        flat_review(speech, words, {"right": 1, "wrong": 1, "tried": 2, "left": 0})
+        flat_review(speech, words, {"right": 1, "wrong": 1, "tried": 2, "left": 0}, finished=True)
 
         # Enter presses Play Again, which has the focus.
         key("Return")

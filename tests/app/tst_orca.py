@@ -15,6 +15,7 @@ and waits until Orca has said what the learner must hear, read from Orca's debug
   and the correct answer, and "Correct", written for the ear: no colon for Orca to read out;
 - the congratulation with the name and the score at the finish;
 - the range frames told once as they appear;
+- F10 opening the first menu, said by its name;
 - the counters and the clock, with their values, in flat review, from the start, the clock
   in words, each number with its own plural ("1 second"), and no
   congratulation read before there is one;
@@ -48,6 +49,8 @@ WORDS = {
         "begin": "Begin",
         "frames shown": "Top Number. Bottom Number.",
         "congratulated": "Congratulations",
+        "file menu": "File",
+        "exit": "Exit",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Please enter a number.",
         "wrong": "Wrong. You entered {a} plus {b} equals {typed}. The correct answer is {answer}.",
@@ -72,6 +75,8 @@ WORDS = {
         "begin": "Los geht's",
         "frames shown": "Obere Zahl. Untere Zahl.",
         "congratulated": "Glückwunsch",
+        "file menu": "Datei",
+        "exit": "Beenden",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Bitte gib eine Zahl ein.",
         "wrong": "Leider falsch. Bei dir steht {a} plus {b} gleich {typed}. Richtig wäre {answer}.",
@@ -235,6 +240,19 @@ def tab_rounds(speech, words):
                     speech.say_box(what, name, content)
 
 
+def menus_by_keyboard(speech, words):
+    """F10 opens the first menu, said with its name, and Down goes to its first item; Escape
+    twice leaves the menu and the menu bar, and the box it came from is said again."""
+    last_box = words["range boxes"][-1]
+    key("F10")
+    speech.say("the first menu's name", words["file menu"])
+    key("Down")
+    speech.say("the first menu's first item", words["exit"])
+    key("Escape")
+    key("Escape")
+    speech.say_box("the box again after the menu", last_box, "9")
+
+
 def exercise(program, language):
     words = WORDS[language]
     speech = Speech()
@@ -265,6 +283,7 @@ def exercise(program, language):
         tab_rounds(speech, words)
         told = [line for line in speech.lines() if words["frames shown"] in line]
         assert len(told) == 1, "the range frames were told %d times" % len(told)
+        menus_by_keyboard(speech, words)
         key("Return")
 
         a, b = map(int, speech.wait("the first problem", words["problem"]).groups())

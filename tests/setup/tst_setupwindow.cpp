@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,7 @@ private slots:
 
     void opensAsDesigned();
     void tabOrder();
+    void menusByKeyboard();
     void boxesTellTheirTextAsOneRun_data();
     void boxesTellTheirTextAsOneRun();
     void optionButtonsArrangeTheFrames();
@@ -142,6 +144,26 @@ void tst_SetupWindow::tabOrder()
         } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
     }
     QCOMPARE(chain, expected);
+}
+
+void tst_SetupWindow::menusByKeyboard()
+{
+    QMenuBar* bar = window->menuBar();
+    auto* file = control<QMenu>(window, "mnuFile");
+    QTRY_COMPARE(QApplication::focusWidget(), box("txtname"));
+    // A menu is named by its caption, as a screen reader says it.
+    QCOMPARE(file->windowTitle(), QStringLiteral("File"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(file)->text(QAccessible::Name),
+             QStringLiteral("File"));
+
+    // F10 opens the first menu; Escape closes it, and Escape again leaves the menu bar.
+    QTest::keyClick(box("txtname"), Qt::Key_F10);
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(bar->activeAction(), file->menuAction());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), box("txtname"));
 }
 
 void tst_SetupWindow::boxesTellTheirTextAsOneRun_data()

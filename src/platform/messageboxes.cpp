@@ -3,10 +3,12 @@
 
 #include "platform/messageboxes.h"
 
+#include "model/spokentext.h"
 #include "widgets/modaldialog.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <array>
 #include <utility>
@@ -20,6 +22,9 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                  text, buttons, owner);
     // A box may carry the learner's name or a path; neither is ever read as markup.
     box->setTextFormat(Qt::PlainText);
+    // A screen reader says the text written for the ear; the box shows it as it is.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(QString::fromStdString(forTheEar(text.toStdString())));
     // The buttons in the program's own words, so that they speak the learner's language
     // whether or not the system has Qt's translations.
     const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{

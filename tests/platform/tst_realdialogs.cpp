@@ -10,11 +10,13 @@
 #include "report/reportservice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@ private slots:
     void warnCarriesTheExclamationIcon();
     void textShownAsWritten_data();
     void textShownAsWritten();
+    void textToldForTheEar();
     void askYesNoReturnsSixOrSeven_data();
     void askYesNoReturnsSixOrSeven();
     void buttonsSpeakTheLearnersLanguage_data();
@@ -117,6 +120,26 @@ void tst_RealDialogs::textShownAsWritten()
     const bool plain =
         format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
     QVERIFY2(plain, "the box reads its text as markup");
+}
+
+// A screen reader says a colon as a word; the box tells its text with a pause instead, and
+// shows it as written.
+void tst_RealDialogs::textToldForTheEar()
+{
+    const QString text =
+        QStringLiteral("Bitte prüfe den KLEINSTEN WERT: Er darf nicht größer sein.");
+    QString shown;
+    QString told;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        told = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().inform(nullptr, text);
+    QCOMPARE(shown, text);
+    QCOMPARE(told, QStringLiteral("Bitte prüfe den KLEINSTEN WERT, Er darf nicht größer sein."));
 }
 
 void tst_RealDialogs::askYesNoReturnsSixOrSeven_data()

@@ -12,6 +12,7 @@
 #include "platform/windowactions.h"
 #include "widgets/announcer.h"
 #include "widgets/captionedframe.h"
+#include "widgets/focusfirst.h"
 #include "widgets/fonts.h"
 #include "widgets/lockedtext.h"
 #include "widgets/menus.h"
@@ -105,6 +106,7 @@ void DrillWindow::buildControls()
     txtanswer = place<QLineEdit>(m_client, layout::txtanswer);
     txtanswer->setAlignment(Qt::AlignRight);
     keepTextWhileReadOnly(txtanswer);
+    tellFocusBeforeSelection(txtanswer);
 
     imgsmile = placeFace("imgsmile", smileFace());
     imgsad = placeFace("imgsad", sadFace());
@@ -201,7 +203,8 @@ void DrillWindow::nameForScreenReaders()
         {lblTime, tr("Time")},
     };
     for (QLabel* label : m_purposes.keys())
-        write(label, label->text());
+        write(label, label->text(),
+              label == lblTime ? text(spokenClock(m_state, programWording())) : QString());
     Label3->setAccessibleName(designText(m_design.spokenSign));
     Label3->setAccessibleDescription(Label3->text());
     for (QLabel* dot : {Label1, Label2}) {
@@ -216,8 +219,11 @@ void DrillWindow::nameForScreenReaders()
 
 // A label's text, shown and told. A screen reader's review of the window reads names only,
 // so the name says what the label is and what it shows ("Right 3"); the description holds
-// the text alone. The congratulation says what it is by itself.
-void DrillWindow::write(QLabel* label, const QString& text)
+// the text alone. Where the label's text is not what a listener should hear, `spoken` is
+// told in its place: a counter that shows nothing yet has its 0 all the same, and the clock
+// is said in words. The congratulation says what it is by itself, and until there is one,
+// nothing.
+void DrillWindow::write(QLabel* label, const QString& text, const QString& spoken)
 {
     label->setText(text);
     label->setAccessibleDescription(text);
@@ -226,14 +232,14 @@ void DrillWindow::write(QLabel* label, const QString& text)
     const QString shown = text.contains(QLatin1String(lineBreak))
                               ? QString::fromStdString(asSentences(text.toStdString()))
                               : text;
-    if (shown.isEmpty())
-        label->setAccessibleName(purpose);
-    else if (label == lblcongrats)
+    if (label == lblcongrats)
         label->setAccessibleName(shown);
+    else if (shown.isEmpty() && spoken.isEmpty())
+        label->setAccessibleName(purpose);
     else
         //: A label's name for a screen reader: %1 is what the label is, such as "Right",
         //: and %2 what it shows, such as "3".
-        label->setAccessibleName(tr("%1 %2").arg(purpose, shown));
+        label->setAccessibleName(tr("%1 %2").arg(purpose, spoken.isEmpty() ? shown : spoken));
 }
 
 QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, int top,
@@ -291,9 +297,10 @@ void DrillWindow::resetRun()
     txtanswer->setReadOnly(false);
     cmdEnter->show();
     Timer1->start();
-    write(lblwrong, {});
-    write(lblright, {});
-    write(lblattempted, {});
+    // The counters show nothing until the first answer, and are told as 0.
+    write(lblwrong, {}, number(0));
+    write(lblright, {}, number(0));
+    write(lblattempted, {}, number(0));
     write(lblremaining, number(m_state.Remaining));
     imgsmile->hide();
     imgsad->hide();
@@ -355,10 +362,11 @@ void DrillWindow::checkAnswer()
     const std::string typed = txtanswer->text().toStdString();
     const Judgement judgement =
         judgeAnswer(typed, m_settings, m_design.operation, localeNumericText(), programWording());
-    write(lblcomment, text(judgement.comment));
-    m_announcer->announce(
-        text(spokenJudgement(judgement, typed, m_design, m_settings, programWording())),
-        Announcer::Urgency::Assertive);
+    // A review of the window reads the verdict as it was said.
+    const QString spoken =
+        text(spokenJudgement(judgement, typed, m_design, m_settings, programWording()));
+    write(lblcomment, text(judgement.comment), spoken);
+    m_announcer->announce(spoken, Announcer::Urgency::Assertive);
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {
         clearAnswer();
         return;
@@ -410,7 +418,7 @@ void DrillWindow::playAgain()
 void DrillWindow::tick()
 {
     if (const auto label = tickClock(m_state, m_settings.Numberofproblems, programWording()))
-        write(lblTime, text(*label));
+        write(lblTime, text(*label), text(spokenClock(m_state, programWording())));
 }
 
 void DrillWindow::keyPressEvent(QKeyEvent* event)

@@ -59,7 +59,7 @@ private:
     void buildControls();
     void buildMenus();
     void nameForScreenReaders();
-    void write(QLabel* label, const QString& text);
+    void write(QLabel* label, const QString& text, const QString& spoken = {});
     // A counter's frame in the column of counters, and the label inside it.
     QGroupBox* counterFrame(const char* name, const QString& caption, int top,
                             const Placement& counter, QLabel** label);

@@ -5,6 +5,7 @@
 
 #include "drill/drilldesign.h"
 #include "drill/drillexercise.h"
+#include "model/drillstate.h"
 #include "model/exercisesettings.h"
 #include "model/wording.h"
 
@@ -23,6 +24,9 @@ std::string spokenProblem(const DrillDesign& design, const ExerciseSettings& set
 std::string spokenJudgement(const Judgement& judgement, std::string_view typed,
                             const DrillDesign& design, const ExerciseSettings& settings,
                             const Wording& wording = {});
+
+// The clock in words, with the plural each number takes: "0 hours 4 minutes 1 second".
+std::string spokenClock(const DrillState& state, const Wording& wording = {});
 
 // A text of several lines as sentences: each line ends as one, and a blank parts them.
 std::string asSentences(std::string_view lines);

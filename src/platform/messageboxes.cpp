@@ -3,6 +3,7 @@
 
 #include "platform/messageboxes.h"
 
+#include "model/spokentext.h"
 #include "widgets/modaldialog.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
@@ -129,8 +131,12 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
     // A box may carry the learner's name or a path; neither is ever read as markup.
     box->setTextFormat(Qt::PlainText);
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        box->setText(fittedText(text, box->font(), screen->availableGeometry()));
+    const QString fitted =
+        screen ? fittedText(text, box->font(), screen->availableGeometry()) : text;
+    box->setText(fitted);
+    // A screen reader says the text written for the ear; the box shows it as it is.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(QString::fromStdString(forTheEar(fitted.toStdString())));
     // The buttons in the program's own words, so that they speak the learner's language
     // whether or not the system has Qt's translations.
     const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{

@@ -9,7 +9,10 @@
 #include "platform/translations.h"
 #include "setup/schemechoice.h"
 #include "setup/setuplayout.h"
+#include "widgets/accessiblebox.h"
+#include "widgets/announcer.h"
 #include "widgets/captionedframe.h"
+#include "widgets/focusfirst.h"
 #include "widgets/fonts.h"
 #include "widgets/lockedtext.h"
 #include "widgets/menus.h"
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <variant>
@@ -120,6 +124,7 @@ void SetupWindow::buildControls()
     cmdBegin = place<QPushButton>(m_client, layout::cmdBegin);
     cmdBegin->setText(tr("Begin"));
     cmdBegin->setDefault(true);
+    m_announcer = new Announcer(m_client);
 
     const QList<QWidget*> tabOrder{
         optAdd,        optsub,        optmultiply,    optdivide,      txtnumberofproblems,
@@ -130,8 +135,10 @@ void SetupWindow::buildControls()
 
     for (QLineEdit* entry : {txtname, txtnumberofproblems, txtfirstlower, txtfirstupper,
                              txtsecondlower, txtsecondupper}) {
+        tellTextAsOneRun(entry);
         entry->installEventFilter(this);
         keepTextWhileReadOnly(entry);
+        tellFocusBeforeSelection(entry);
     }
 
     // A screen reader names each box by its label; the range boxes also by their frame.
@@ -167,6 +174,13 @@ void SetupWindow::buildMenus()
 
 void SetupWindow::arrangeFrames(Operation operation)
 {
+    // A frame that appears, or now asks for something else, is told once: a listener
+    // does not see it come.
+    const auto before = [](const QGroupBox* frame) {
+        return frame->isVisibleTo(frame->parentWidget()) ? frame->title() : QString();
+    };
+    const QString firstBefore = before(frmfirst);
+    const QString secondBefore = before(frmsecond);
     if (operation == Operation::Division) {
         frmsecond->hide();
         frmfirst->setTitle(tr("Choose Highest Value"));
@@ -181,6 +195,13 @@ void SetupWindow::arrangeFrames(Operation operation)
         txtfirstlower->show();
         lblfirstlower->show();
     }
+    QStringList appeared;
+    if (before(frmfirst) != firstBefore && !before(frmfirst).isEmpty())
+        appeared << frmfirst->title();
+    if (before(frmsecond) != secondBefore && !before(frmsecond).isEmpty())
+        appeared << frmsecond->title();
+    if (!appeared.isEmpty())
+        m_announcer->announce(Announcer::together(appeared), Announcer::Urgency::Polite);
 }
 
 SetupEntries SetupWindow::entries() const

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class Announcer;
 class ColorDialog;
 class MessageBoxes;
 class QAction;
@@ -65,6 +66,7 @@ private:
     bool m_inDialogHandler = false;
 
     QWidget* m_client = nullptr;
+    Announcer* m_announcer = nullptr;
     QLabel* lblname = nullptr;
     QLineEdit* txtname = nullptr;
     QGroupBox* frmchoice = nullptr;

@@ -147,7 +147,8 @@ def not_completed_menu(app, setup, pressing):
     press(menu_item(setup, "Exit"))
 
 
-PRINT_FAULT = ("The report could not be printed: the print system is not running.\n"
+# As a screen reader hears it: the colon said as a pause.
+PRINT_FAULT = ("The report could not be printed, the print system is not running.\n"
                "Save the report as a PDF instead?")
 
 

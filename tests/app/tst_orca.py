@@ -5,13 +5,20 @@
 the keyboard alone, as a learner who cannot see the screen works it. Each step presses keys
 and waits until Orca has said what the learner must hear, read from Orca's debug log:
 
-- Begin's refusal of an empty name, then the setup window filled in;
+- Begin's refusal of an empty name, then the setup window filled in, each box named as Tab
+  reaches it;
+- three rounds by Tab and three by Shift+Tab through every control of the filled window,
+  each box said with its name and its whole content every time;
 - the problem when the drill window opens, after every answer and after Play Again, which
   the test answers by what it heard;
 - "Please enter a number." for a word, the verdict on a wrong answer with the entered problem
-  and the correct answer, and "Correct";
+  and the correct answer, and "Correct", written for the ear: no colon for Orca to read out;
 - the congratulation with the name and the score at the finish;
-- the counters and the clock, with their values, in flat review;
+- the range frames told once as they appear;
+- F10 opening the first menu, said by its name;
+- the counters and the clock, with their values, in flat review, from the start, the clock
+  in words, each number with its own plural ("1 second"), and no
+  congratulation read before there is one;
 - every line of the About window when it opens.
 
     tst_orca.py PROGRAM LANGUAGE
@@ -37,36 +44,62 @@ WORDS = {
         "refusal": "Please Enter Name",
         "addition": "Addition",
         "count box": "Enter number of problems:",
+        "range boxes": ["Top Number, Lowest Value", "Top Number, Highest Value",
+                        "Bottom Number, Lowest Value", "Bottom Number, Highest Value"],
+        "begin": "Begin",
+        "frames shown": "Top Number. Bottom Number.",
+        "congratulated": "Congratulations",
+        "file menu": "File",
+        "exit": "Exit",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Please enter a number.",
-        "wrong": "Wrong. You entered {a} plus {b} = {typed}. The correct answer is {answer}.",
+        "wrong": "Wrong. You entered {a} plus {b} equals {typed}. The correct answer is {answer}.",
         "right": "Correct",
         "congratulation": "Congratulations ANN. You have {right} right out of {total} problems.",
         "counters": ["Right {right}", "Wrong {wrong}", "Attempted {tried}", "Remaining {left}"],
-        "time": r"Time \d+hrs:\d+min:\d+sec",
+        "time": r"Time (\d+) (hours?) (\d+) (minutes?) (\d+) (seconds?)(?!\w)",
+        "time units": [("hour", "hours"), ("minute", "minutes"), ("second", "seconds")],
         "play again": "Play Again",
         "about": ["Drillmate", "By the Drillmate developers", "Version 1.0.1",
                   "Windows Compatible"],
         "word": "seven",
+        "tab": "tab",
     },
     "de": {
         "name box": "Dein Name:",
         "refusal": "Bitte gib deinen Namen ein.",
         "addition": "Addition",
         "count box": "Anzahl der Aufgaben:",
+        "range boxes": ["Obere Zahl, kleinster Wert", "Obere Zahl, größter Wert",
+                        "Untere Zahl, kleinster Wert", "Untere Zahl, größter Wert"],
+        "begin": "Los geht's",
+        "frames shown": "Obere Zahl. Untere Zahl.",
+        "congratulated": "Glückwunsch",
+        "file menu": "Datei",
+        "exit": "Beenden",
         "problem": r"(-?\d+) plus (-?\d+)",
         "not a number": "Bitte gib eine Zahl ein.",
-        "wrong": "Leider falsch. Bei dir steht: {a} plus {b} = {typed}. Richtig wäre {answer}.",
+        "wrong": "Leider falsch. Bei dir steht {a} plus {b} gleich {typed}. Richtig wäre {answer}.",
         "right": "Richtig!",
         "congratulation": "Glückwunsch, ANN! Du hast {right} von {total} Aufgaben richtig.",
         "counters": ["Richtig {right}", "Falsch {wrong}", "Gerechnet {tried}", "Übrig {left}"],
-        "time": r"Zeit \d+\sh\s\d+\smin\s\d+\ss",
+        "time": r"Zeit (\d+) (Stunden?) (\d+) (Minuten?) (\d+) (Sekunden?)(?!\w)",
+        "time units": [("Stunde", "Stunden"), ("Minute", "Minuten"), ("Sekunde", "Sekunden")],
         "play again": "Nochmal",
         "about": ["Drillmate", "Von den Drillmate-Entwicklern", "Version 1.0.1",
                   "Windows-kompatibel"],
         "word": "sieben",
+        "tab": "Tab",
     },
 }
+
+
+def orca_running():
+    try:
+        os.kill(int(os.environ["DRILLMATE_ORCA_PID"]), 0)
+    except ProcessLookupError:
+        return False
+    return True
 
 
 class Speech:
@@ -97,10 +130,42 @@ class Speech:
                 if match:
                     self.line, self.offset = index, match.end()
                     return match
+            if not orca_running():
+                raise AssertionError("Orca ended while the test waited for %s (%r); it had said %r"
+                                     % (what, pattern, lines[self.line:]))
             if time.time() > end:
                 raise AssertionError("Orca did not say %s (%r); after the last step it said %r"
                                      % (what, pattern, lines[self.line:]))
             time.sleep(0.2)
+
+    def say_box(self, what, name, content):
+        """Waits for a text box said with its name and then its whole content, in the same
+        utterance or the next: "Enter Name: text." "ann selected." Not a character less
+        ("50" is no "5", "ann" no "an")."""
+        self.say(what, name)
+        whole = re.compile(r"(?:^|\W)%s(?!\w)" % re.escape(content))
+        end = time.time() + PATIENCE
+        while True:
+            lines = self.lines()
+            if whole.search(lines[self.line], self.offset):
+                self.offset = whole.search(lines[self.line], self.offset).end()
+                return
+            if self.line + 1 < len(lines):
+                if not whole.match(lines[self.line + 1]):
+                    raise AssertionError("Orca said %s without its whole content %r: %r"
+                                         % (what, content, lines[self.line:self.line + 2]))
+                self.line, self.offset = self.line + 1, whole.match(lines[self.line + 1]).end()
+                return
+            if time.time() > end:
+                raise AssertionError("Orca said %s but not its content %r" % (what, content))
+            time.sleep(0.2)
+
+    def spoken_aloud(self, what):
+        """The utterance just matched is the program's spoken form, written for the ear: no
+        colon, which Orca's speech reads out as a word at its default punctuation level."""
+        said = self.lines()[self.line]
+        assert ":" not in said and "\uff1a" not in said, \
+            "Orca was given a colon to read out in %s: %r" % (what, said)
 
     def say(self, what, text):
         """Waits for `text` exactly as the program words it."""
@@ -125,7 +190,7 @@ def type_heard(speech, text):
         speech.wait("the echo of " + character, r"^%s\s*$" % re.escape(character))
 
 
-def flat_review(speech, words, values):
+def flat_review(speech, words, values, finished=False):
     """Reads the drill window line by line in flat review (Orca's desktop keys: KP_Home the
     previous line, KP_Page_Up the next), from the top to below the clock."""
     key("KP_Up")
@@ -136,9 +201,56 @@ def flat_review(speech, words, values):
     for _ in range(14):
         key("KP_Page_Up")
         time.sleep(0.3)
+    start = speech.line
     for text in wanted:
         speech.say("the counter " + text, text)
-    speech.wait("the clock", words["time"])
+    clock = speech.wait("the clock", words["time"])
+    speech.spoken_aloud("the clock")
+    # Each number with its own form: "1 second", "4 seconds".
+    for count, word, (one, more) in zip(clock.groups()[0::2], clock.groups()[1::2],
+                                        words["time units"]):
+        assert word == (one if int(count) == 1 else more), \
+            "the clock said %s %s" % (count, word)
+    if not finished:
+        # The congratulation that is not there yet is not read, not even its purpose.
+        read = speech.lines()[start:speech.line + 1]
+        assert not any(words["congratulated"] in line for line in read), \
+            "flat review read a congratulation during the run: %r" % read
+
+
+def range_boxes(words):
+    """The boxes after the operations, in the window's order, with what the test types."""
+    return list(zip([words["count box"]] + words["range boxes"], ["2", "1", "9", "1", "9"]))
+
+
+def tab_rounds(speech, words):
+    """Three rounds by Tab, and three by Shift+Tab, through every control of the filled
+    setup window, starting in its last box: each stop is said with its name, a box with its
+    whole content, every time."""
+    stops = [(words["begin"], None), (words["name box"], "ann"), (words["addition"], None)]
+    stops += range_boxes(words)
+    for keys, order in (("Tab", stops), ("shift+Tab", list(reversed(stops[:-1])) + [stops[-1]])):
+        for round_number in (1, 2, 3):
+            for name, content in order:
+                key(keys)
+                what = "%s (%s, round %d)" % (name, keys, round_number)
+                if content is None:
+                    speech.say(what, name)
+                else:
+                    speech.say_box(what, name, content)
+
+
+def menus_by_keyboard(speech, words):
+    """F10 opens the first menu, said with its name, and Down goes to its first item; Escape
+    twice leaves the menu and the menu bar, and the box it came from is said again."""
+    last_box = words["range boxes"][-1]
+    key("F10")
+    speech.say("the first menu's name", words["file menu"])
+    key("Down")
+    speech.say("the first menu's first item", words["exit"])
+    key("Escape")
+    key("Escape")
+    speech.say_box("the box again after the menu", last_box, "9")
 
 
 def exercise(program, language):
@@ -158,30 +270,36 @@ def exercise(program, language):
         key("Tab")
         speech.say("the first operation", words["addition"])
         key("space")
+        # The range frames that appear are told, once.
+        speech.say("the range frames that appeared", words["frames shown"])
         time.sleep(1)
-        key("Tab")
-        speech.say("the number of problems", words["count box"])
-        type_text("2")
-        # Orca 43 names a text box reached by Tab from another only now and then: Qt moves
-        # the caret before it moves the focus, and Orca takes the caret for the focus. The
-        # echo of each key shows where the typing went.
-        for value in ("1", "9", "1", "9"):
+        # Each box reached by Tab is named before anything is typed into it: a box Orca
+        # passes over in silence fails the test.
+        for name, value in range_boxes(words):
             key("Tab")
-            speech.say("Tab", "tab")
+            speech.say("the box " + name, name)
             type_text(value)
             speech.say("the echo of " + value, value)
+        tab_rounds(speech, words)
+        told = [line for line in speech.lines() if words["frames shown"] in line]
+        assert len(told) == 1, "the range frames were told %d times" % len(told)
+        menus_by_keyboard(speech, words)
         key("Return")
 
         a, b = map(int, speech.wait("the first problem", words["problem"]).groups())
+        # The counters are read with their value from the start.
+        flat_review(speech, words, {"right": 0, "wrong": 0, "tried": 0, "left": 2})
         type_heard(speech, words["word"])
         key("Return")
         speech.say("the refusal of a word", words["not a number"])
+        speech.spoken_aloud("the refusal of a word")
 
         typed = str(a + b + 1)
         type_heard(speech, typed)
         key("Return")
         speech.say("the wrong answer's verdict",
                    words["wrong"].format(a=a, b=b, typed=typed, answer=a + b))
+        speech.spoken_aloud("the wrong answer's verdict")
         a, b = map(int, speech.wait("the second problem", words["problem"]).groups())
         flat_review(speech, words, {"right": 0, "wrong": 1, "tried": 1, "left": 1})
 
@@ -192,7 +310,7 @@ def exercise(program, language):
         speech.say("the focus on Play Again", words["play again"])
         speech.say("the right answer's verdict", words["right"])
         speech.say("the congratulation", words["congratulation"].format(right=1, total=2))
-        flat_review(speech, words, {"right": 1, "wrong": 1, "tried": 2, "left": 0})
+        flat_review(speech, words, {"right": 1, "wrong": 1, "tried": 2, "left": 0}, finished=True)
 
         # Enter presses Play Again, which has the focus.
         key("Return")

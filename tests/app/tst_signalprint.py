@@ -174,7 +174,8 @@ def one_signal(program, server, number, failures):
 
 
 SAVE_DIALOG = "Save the report as PDF"
-QUESTION = ("The report could not be printed: the print system is not running.\n"
+# As a screen reader hears it: the colon said as a pause.
+QUESTION = ("The report could not be printed, the print system is not running.\n"
             "Save the report as a PDF instead?")
 # Where each case sends its signal.
 STAGES = ("the question", "the save dialog", "the box after the save dialog")

@@ -124,7 +124,7 @@ void tst_DrillSpeech::aWholeRunAloud()
     QTRY_VERIFY(!log->heard().isEmpty());
     QTest::qWait(20);
     QCOMPARE(log->said(),
-             QStringLiteral("Wrong. You entered %1 = %2. The correct answer is %3. %4.")
+             QStringLiteral("Wrong. You entered %1 equals %2. The correct answer is %3. %4.")
                  .arg(wrongProblem, typed, correct, problem(sign)));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(log->heard().size(), 2);

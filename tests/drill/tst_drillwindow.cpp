@@ -256,16 +256,26 @@ void tst_DrillWindow::labelsSayWhatTheyShow()
 {
     auto name = [this](const char* label) { return find(label)->accessibleName(); };
     open(Operation::Addition, 2);
-    QCOMPARE(name("lblright"), QStringLiteral("Right"));
+    // The counters show nothing yet, and are told with their value; the congratulation
+    // that is not there yet is told as nothing.
+    QCOMPARE(name("lblright"), QStringLiteral("Right 0"));
+    QCOMPARE(name("lblwrong"), QStringLiteral("Wrong 0"));
+    QCOMPARE(name("lblattempted"), QStringLiteral("Attempted 0"));
+    QVERIFY(text("lblright").isEmpty() && text("lblwrong").isEmpty());
+    QVERIFY(text("lblattempted").isEmpty());
     QCOMPARE(name("lblremaining"), QStringLiteral("Remaining 2"));
-    QCOMPARE(name("lblTime"), QStringLiteral("Time 0:0:0"));
+    // The clock is told in words; its text stays as shown.
+    QCOMPARE(name("lblTime"), QStringLiteral("Time 0 hours 0 minutes 0 seconds"));
+    QCOMPARE(text("lblTime"), QStringLiteral("0:0:0"));
     QCOMPARE(name("lblFirstnumber"), QStringLiteral("Top number %1").arg(settings.Number1));
     QCOMPARE(name("lblSecondnumber"), QStringLiteral("Bottom number %1").arg(settings.Number2));
     QCOMPARE(name("lblcomment"), QStringLiteral("Comment"));
-    QCOMPARE(name("lblcongrats"), QStringLiteral("Congratulations"));
+    QCOMPARE(name("lblcongrats"), QString());
 
     const QString wrong = QString::number(settings.Answer + 1);
     const QString problem = QStringLiteral("%1 + %2").arg(settings.Number1).arg(settings.Number2);
+    const QString problemInWords =
+        QStringLiteral("%1 plus %2").arg(settings.Number1).arg(settings.Number2);
     const QString correct = QString::number(settings.Answer);
     answer(wrong);
     window->tick();
@@ -273,10 +283,13 @@ void tst_DrillWindow::labelsSayWhatTheyShow()
     QCOMPARE(name("lblwrong"), QStringLiteral("Wrong 1"));
     QCOMPARE(name("lblattempted"), QStringLiteral("Attempted 1"));
     QCOMPARE(name("lblremaining"), QStringLiteral("Remaining 1"));
-    QCOMPARE(name("lblTime"), QStringLiteral("Time 0hrs:0min:1sec"));
+    QCOMPARE(name("lblTime"), QStringLiteral("Time 0 hours 0 minutes 1 second"));
+    QCOMPARE(text("lblTime"), QStringLiteral("0hrs:0min:1sec"));
+    QCOMPARE(find("lblTime")->accessibleDescription(), QStringLiteral("0hrs:0min:1sec"));
+    // The verdict as it was said, in words.
     QCOMPARE(name("lblcomment"),
-             QStringLiteral("Comment Wrong. You entered %1 = %2. The correct answer is %3.")
-                 .arg(problem, wrong, correct));
+             QStringLiteral("Comment Wrong. You entered %1 equals %2. The correct answer is %3.")
+                 .arg(problemInWords, wrong, correct));
     // The texts themselves stay as the learner sees them, in the descriptions too.
     QCOMPARE(find("lblcomment")->accessibleDescription(), text("lblcomment"));
     QCOMPARE(find("lblwrong")->accessibleDescription(), QStringLiteral("1"));

@@ -4,6 +4,7 @@
 #include "drill/spokendrill.h"
 #include "metatypes.h"
 
+#include <QStringList>
 #include <QTest>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,9 @@ private slots:
     void verdictInSentences();
     void linesAsSentences_data();
     void linesAsSentences();
+    void clockInWords_data();
+    void clockInWords();
+    void clockInEachLanguagesForms();
 };
 
 namespace {
@@ -67,14 +71,14 @@ void tst_SpokenDrill::verdictInSentences_data()
                                   << "Please enter a number.";
     QTest::addRow("wrong addition")
         << Operation::Addition << "11"
-        << "Wrong. You entered 7 plus 3 = 11. The correct answer is 10.";
+        << "Wrong. You entered 7 plus 3 equals 11. The correct answer is 10.";
     // The comment shows " X " and " / "; the listener hears the operation's words.
     QTest::addRow("wrong multiplication, typed as it was")
         << Operation::Multiplication << " 7.5"
-        << "Wrong. You entered 7 times 3 =  7.5. The correct answer is 10.";
+        << "Wrong. You entered 7 times 3 equals  7.5. The correct answer is 10.";
     QTest::addRow("wrong division")
         << Operation::Division << "2"
-        << "Wrong. You entered 7 divided by 3 = 2. The correct answer is 10.";
+        << "Wrong. You entered 7 divided by 3 equals 2. The correct answer is 10.";
 }
 
 void tst_SpokenDrill::verdictInSentences()
@@ -110,6 +114,49 @@ void tst_SpokenDrill::linesAsSentences()
     QFETCH(QString, lines);
     QFETCH(QString, sentences);
     QCOMPARE(QString::fromStdString(asSentences(lines.toStdString())), sentences);
+}
+
+void tst_SpokenDrill::clockInWords_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("spoken");
+    QTest::addRow("start") << 0 << 0 << 0 << "0 hours 0 minutes 0 seconds";
+    QTest::addRow("one second") << 0 << 4 << 1 << "0 hours 4 minutes 1 second";
+    QTest::addRow("one of each") << 1 << 1 << 1 << "1 hour 1 minute 1 second";
+    QTest::addRow("beyond 16 bits") << 32768 << 59 << 2 << "32768 hours 59 minutes 2 seconds";
+}
+
+void tst_SpokenDrill::clockInWords()
+{
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(QString, spoken);
+    DrillState state;
+    state.Hours = hours;
+    state.Minutes = minutes;
+    state.Seconds = seconds;
+    QCOMPARE(QString::fromStdString(spokenClock(state)), spoken);
+}
+
+void tst_SpokenDrill::clockInEachLanguagesForms()
+{
+    // A catalogue picks the form for every count; the count it is asked with is the
+    // clock's own, and its words are the catalogue's.
+    QStringList asked;
+    const Wording wording([&asked](const char*, const char* text, int count) {
+        asked << QString::fromLatin1(text) + u':' + QString::number(count);
+        return std::string(count == 2 ? "%n Stunden" : count >= 0 ? "%n Stunde" : text);
+    });
+    DrillState state;
+    state.Hours = 2;
+    state.Minutes = 1;
+    state.Seconds = 21;
+    QCOMPARE(QString::fromStdString(spokenClock(state, wording)),
+             QStringLiteral("2 Stunden 1 Stunde 21 Stunde"));
+    QCOMPARE(asked, (QStringList{"%n hours:2", "%n minute:1", "%n seconds:21", "%1 %2 %3:-1"}));
 }
 
 QTEST_MAIN(tst_SpokenDrill)

@@ -59,6 +59,7 @@ private slots:
     void textShownAsWritten();
     void longTextFitsTheScreen_data();
     void longTextFitsTheScreen();
+    void textToldForTheEar();
     void askYesNoReturnsSixOrSeven_data();
     void askYesNoReturnsSixOrSeven();
     void buttonsSpeakTheLearnersLanguage_data();
@@ -186,6 +187,26 @@ void tst_RealDialogs::longTextFitsTheScreen()
     QVERIFY2(cut > 0, qPrintable(shown.left(200)));
     QVERIFY(text.startsWith(shown.left(cut)));
     QVERIFY(shown.endsWith(lastLine.isEmpty() ? QStringLiteral("\u2026") : "\n" + lastLine));
+}
+
+// A screen reader says a colon as a word; the box tells its text with a pause instead, and
+// shows it as written.
+void tst_RealDialogs::textToldForTheEar()
+{
+    const QString text =
+        QStringLiteral("Bitte prüfe den KLEINSTEN WERT: Er darf nicht größer sein.");
+    QString shown;
+    QString told;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        told = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().inform(nullptr, text);
+    QCOMPARE(shown, text);
+    QCOMPARE(told, QStringLiteral("Bitte prüfe den KLEINSTEN WERT, Er darf nicht größer sein."));
 }
 
 void tst_RealDialogs::askYesNoReturnsSixOrSeven_data()

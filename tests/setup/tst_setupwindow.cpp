@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,9 @@ private slots:
 
     void opensAsDesigned();
     void tabOrder();
+    void menusByKeyboard();
+    void boxesTellTheirTextAsOneRun_data();
+    void boxesTellTheirTextAsOneRun();
     void optionButtonsArrangeTheFrames();
     void divisionChosenAnyWayArrangesTheFrames_data();
     void divisionChosenAnyWayArrangesTheFrames();
@@ -140,6 +144,69 @@ void tst_SetupWindow::tabOrder()
         } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
     }
     QCOMPARE(chain, expected);
+}
+
+void tst_SetupWindow::menusByKeyboard()
+{
+    QMenuBar* bar = window->menuBar();
+    auto* file = control<QMenu>(window, "mnuFile");
+    QTRY_COMPARE(QApplication::focusWidget(), box("txtname"));
+    // A menu is named by its caption, as a screen reader says it.
+    QCOMPARE(file->windowTitle(), QStringLiteral("File"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(file)->text(QAccessible::Name),
+             QStringLiteral("File"));
+
+    // F10 opens the first menu; Escape closes it, and Escape again leaves the menu bar.
+    QTest::keyClick(box("txtname"), Qt::Key_F10);
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(bar->activeAction(), file->menuAction());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), box("txtname"));
+}
+
+void tst_SetupWindow::boxesTellTheirTextAsOneRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("name") << "txtname"
+                          << "lena";
+    QTest::addRow("one digit") << "txtnumberofproblems"
+                               << "3";
+    QTest::addRow("two digits") << "txtfirstlower"
+                                << "50";
+    for (const char* name : {"txtfirstupper", "txtsecondlower", "txtsecondupper"})
+        QTest::addRow("%s", name) << name << "-32768";
+}
+
+void tst_SetupWindow::boxesTellTheirTextAsOneRun()
+{
+    // A screen reader ends the line it reads where the last run of attributes ends.
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QLineEdit* entry = box(name.toLatin1().constData());
+    entry->setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(entry);
+    QVERIFY(accessible && accessible->textInterface());
+    for (int offset = 0; offset < int(text.size()); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(accessible->textInterface()->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(accessible->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+             text);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QCOMPARE(accessible->text(QAccessible::Name), entry->accessibleName());
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().editable);
+    // The box goes on taking text from a screen reader, as before.
+    accessible->editableTextInterface()->replaceText(0, int(text.size()), QStringLiteral("7"));
+    QCOMPARE(entry->text(), QStringLiteral("7"));
 }
 
 void tst_SetupWindow::optionButtonsArrangeTheFrames()

@@ -91,7 +91,13 @@ void tst_PrintServers::serverAnswersAsItDoes_data()
     QTest::addRow("trickles its answers") << "trickle" << false << noAnswer;
     // Each request in time, the print as a whole not.
     QTest::addRow("answers each request after 8 seconds")
-        << "slow:8" << false << QStringLiteral("The print system did not answer within 30 seconds.");
+        << "slow:8" << false
+        << QStringLiteral("The print system did not answer within 30 seconds.");
+    // The server's refusal in its own words, never "no printer".
+    QTest::addRow("refuses every request as too large")
+        << "too-large" << false
+        << QStringLiteral("The print server localhost did not say which printer to use. "
+                          "The print system says: Request Entity Too Large");
     QTest::addRow("goes away in the middle of the page")
         << "dying" << false
         << "The print system broke off the connection before it took the report.";

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -73,9 +74,15 @@ int main(int argc, char* argv[])
     Program program({messages, random, colors, printer, saveDialog, passwordDialog, calendar});
     const QuitOnSignal signalWatch;
     program.start();
-    const int status = QApplication::exec();
+    int status = QApplication::exec();
     // Ended by a signal: said so by the exit status, as the signal itself would have.
     if (const auto number = signalWatch.received())
-        return 128 + *number;
+        status = 128 + *number;
+    // A print server can keep the print's thread busy beyond every bound (redirects without
+    // end); the program still ends within a second, and the process takes that thread along.
+    if (!program.stopPrinting(std::chrono::milliseconds(500))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <chrono>
 
 class Calendar;
 class ColorDialog;
@@ -61,6 +62,8 @@ public:
     void showAbout();
     // A report is on its way to the printer, or its answer is being told.
     bool printing() const { return m_report.printing(); }
+    // Tells a print under way to stop; false when it has not ended within `wait`.
+    bool stopPrinting(std::chrono::milliseconds wait) { return m_report.stopPrinting(wait); }
 
 private:
     PlatformServices m_services;

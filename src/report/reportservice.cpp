@@ -4,15 +4,15 @@
 #include "report/reportservice.h"
 
 #include "model/numerictext.h"
+#include "model/reply.h"
 #include "platform/calendar.h"
 #include "platform/homefolder.h"
-#include "model/reply.h"
 #include "platform/messageboxes.h"
 #include "platform/pagerenderer.h"
 #include "platform/reportprinter.h"
 #include "platform/savedialog.h"
-#include "report/passwordrelay.h"
 #include "platform/translations.h"
+#include "report/passwordrelay.h"
 #include "report/reportlines.h"
 
 #include <QCoreApplication>
@@ -41,12 +41,26 @@ ReportService::ReportService(MessageBoxes& messages, ReportPrinter& printer, Sav
 
 ReportService::~ReportService()
 {
-    if (m_relay)
-        m_relay->stop();
-    if (m_thread.joinable())
-        m_thread.join();
+    stopPrinting(std::chrono::milliseconds::max());
     if (m_printing)
         QGuiApplication::restoreOverrideCursor();
+}
+
+bool ReportService::stopPrinting(std::chrono::milliseconds wait)
+{
+    if (m_relay)
+        m_relay->stop();
+    if (!m_thread.joinable())
+        return true;
+    {
+        std::unique_lock lock(m_threadMutex);
+        if (wait == std::chrono::milliseconds::max())
+            m_threadEnded.wait(lock, [this] { return m_threadDone; });
+        else if (!m_threadEnded.wait_for(lock, wait, [this] { return m_threadDone; }))
+            return false;
+    }
+    m_thread.join();
+    return true;
 }
 
 void ReportService::print(QWidget* owner, const ExerciseSettings& settings, const DrillState& state,
@@ -72,6 +86,7 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
     if (m_thread.joinable())
         m_thread.join();
     m_relay = std::make_shared<PasswordRelay>(m_passwordDialog, m_answers, owner);
+    m_threadDone = false;
     m_thread = std::thread([this, page = m_request.page, relay = m_relay] {
         PrintResult result;
         try {
@@ -84,6 +99,9 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
         }
         QMetaObject::invokeMethod(
             &m_answers, [this, result] { tell(result); }, Qt::QueuedConnection);
+        const std::lock_guard lock(m_threadMutex);
+        m_threadDone = true;
+        m_threadEnded.notify_all();
     });
 }
 
@@ -97,8 +115,8 @@ void ReportService::tell(const PrintResult& result)
         return;
     // Whatever kept it from the printer, the report is not lost: the learner is told why,
     // then offered to keep it as a PDF.
-    const QString offer = faultText(result) + QLatin1Char('\n') +
-                          tr("Save the report as a PDF instead?");
+    const QString offer =
+        faultText(result) + QLatin1Char('\n') + tr("Save the report as a PDF instead?");
     if (m_messages.askYesNo(owner, offer) != Reply::Yes)
         return;
     const QString path = m_saveDialog.askPdfPath(
@@ -109,8 +127,8 @@ void ReportService::tell(const PrintResult& result)
         m_messages.inform(owner, tr("The report could not be saved.\n%1").arg(*error));
         return;
     }
-    m_messages.inform(owner,
-                      tr("The report was saved as %1 instead.").arg(QDir::toNativeSeparators(path)));
+    m_messages.inform(
+        owner, tr("The report was saved as %1 instead.").arg(QDir::toNativeSeparators(path)));
 }
 
 QString ReportService::faultText(const PrintResult& result)

@@ -13,7 +13,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +50,10 @@ public:
                const QString& timeLabel, const QString& subject);
     // From the request until its answer has been told.
     bool printing() const { return m_printing; }
+    // Tells a print under way to stop and waits up to `wait` for its thread to end. False when
+    // it has not: a print server can keep libcups busy beyond any bound of ours (redirects
+    // without end), and then only the end of the process ends that thread.
+    bool stopPrinting(std::chrono::milliseconds wait);
 
     // Where a report is proposed to be saved: the folder, the name and the date.
     static QString proposedPdfPath(const QString& folder, const std::string& username,
@@ -82,4 +89,8 @@ private:
     // Receives the printer's answer on the user-interface thread.
     QObject m_answers;
     std::thread m_thread;
+    // Set by the printer's thread as its last step.
+    std::mutex m_threadMutex;
+    std::condition_variable m_threadEnded;
+    bool m_threadDone = true;
 };

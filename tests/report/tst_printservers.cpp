@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "fakes.h"
+#include "finishedrun.h"
 #include "platform/moduleprinter.h"
 #include "report/reportservice.h"
 
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,6 +57,7 @@ private slots:
     void cleanup();
     void serverAnswersAsItDoes_data();
     void serverAnswersAsItDoes();
+    void endlessRedirectsLeaveTheProgramFreeToEnd();
 
 private:
     QProcess server;
@@ -169,6 +173,42 @@ void tst_PrintServers::serverAnswersAsItDoes()
         QCOMPARE(saveDialog.openings, 1);
         QVERIFY(!page.exists());
     }
+}
+
+// libcups follows a server that sends every request back to itself without end, with no wait
+// in which to stop it: the print is told to stop, says so within its bound, and its thread ends
+// once the server goes; the program meanwhile ends by itself (see main.cpp).
+void tst_PrintServers::endlessRedirectsLeaveTheProgramFreeToEnd()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString socket = folder.filePath(QStringLiteral("ipp.sock"));
+    server.start(QStringLiteral(DRILLMATE_FAKE_PRINT_SERVER),
+                 {socket, QStringLiteral("redirect"), folder.filePath(QStringLiteral("received")),
+                  QStringLiteral("120")});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+
+    FakeMessageBoxes messages;
+    FakeSaveDialog saveDialog;
+    FakePasswordDialog passwordDialog;
+    FixedCalendar calendar;
+    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
+    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
+    const FinishedRun run;
+    service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
+                  "Subject: Addition");
+    QTest::qWait(1000);
+    QVERIFY(service.printing());
+    QElapsedTimer asked;
+    asked.start();
+    QVERIFY(!service.stopPrinting(std::chrono::milliseconds(500)));
+    QVERIFY(asked.elapsed() < 2000);
+
+    server.kill();
+    server.waitForFinished();
+    QVERIFY(service.stopPrinting(std::chrono::seconds(30)));
 }
 
 QTEST_MAIN(tst_PrintServers)

@@ -12,8 +12,9 @@
 #include <memory>
 #include <optional>
 
-// The report's printer, loaded when the learner first prints: Qt's PDF writer and the print
-// system's library come with the module, so start-up loads neither. The module's file is found
+// The report's printer, loaded when the learner first prints: the print system's library, with
+// the twenty or so it brings, comes with the module, so start-up does not load it (the page
+// itself is drawn by code the program has too, for the PDF it saves). The module's file is found
 // and opened when the printer is made, at start; whatever keeps it from being used (missing,
 // damaged, of another version, failing) is told as a print fault, and the report can still be
 // saved as a PDF.

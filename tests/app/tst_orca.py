@@ -72,7 +72,7 @@ WORDS = {
         "count box": "Anzahl der Aufgaben:",
         "range boxes": ["Obere Zahl, kleinster Wert", "Obere Zahl, größter Wert",
                         "Untere Zahl, kleinster Wert", "Untere Zahl, größter Wert"],
-        "begin": "Los geht's",
+        "begin": "Los geht’s",
         "frames shown": "Obere Zahl. Untere Zahl.",
         "congratulated": "Glückwunsch",
         "file menu": "Datei",

@@ -20,6 +20,11 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
                                  text, buttons, owner);
     // A box may carry the learner's name or a path; neither is ever read as markup.
     box->setTextFormat(Qt::PlainText);
+    // Screen readers speak a box's text from the labels in it that nothing refers to and that
+    // take no focus; since Qt 6.11 the box's label takes focus, and Orca 51 says only the
+    // box's title and its button. The box's description is what Orca 48 and later speak first
+    // for an alert, so the text is given as that too.
+    box->setAccessibleDescription(text);
     // The buttons in the program's own words, so that they speak the learner's language
     // whether or not the system has Qt's translations.
     const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{

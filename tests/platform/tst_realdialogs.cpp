@@ -10,6 +10,7 @@
 #include "report/reportservice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -50,6 +51,8 @@ private slots:
     void warnCarriesTheExclamationIcon();
     void textShownAsWritten_data();
     void textShownAsWritten();
+    void textIsTheBoxsDescription_data();
+    void textIsTheBoxsDescription();
     void askYesNoReturnsSixOrSeven_data();
     void askYesNoReturnsSixOrSeven();
     void buttonsSpeakTheLearnersLanguage_data();
@@ -117,6 +120,36 @@ void tst_RealDialogs::textShownAsWritten()
     const bool plain =
         format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
     QVERIFY2(plain, "the box reads its text as markup");
+}
+
+void tst_RealDialogs::textIsTheBoxsDescription_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("inform") << "inform";
+    QTest::addRow("warn") << "warn";
+    QTest::addRow("askYesNo") << "askYesNo";
+}
+
+// What a screen reader reads of the box as a whole: its text, not its title alone.
+void tst_RealDialogs::textIsTheBoxsDescription()
+{
+    QFETCH(QString, kind);
+    const QString text = QStringLiteral("Please Enter Name");
+    QString description;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible);
+        description = accessible->text(QAccessible::Description);
+        box->close();
+    });
+    QtMessageBoxes boxes;
+    if (kind == QLatin1String("inform"))
+        boxes.inform(nullptr, text);
+    else if (kind == QLatin1String("warn"))
+        boxes.warn(nullptr, text);
+    else
+        boxes.askYesNo(nullptr, text);
+    QCOMPARE(description, text);
 }
 
 void tst_RealDialogs::askYesNoReturnsSixOrSeven_data()

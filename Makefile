@@ -58,8 +58,20 @@ package: deps
 deps:
 	scripts/install-deps build run
 
+# Debian's own build flags where dpkg-dev is installed (build-essential brings it): the stack
+# protector, _FORTIFY_SOURCE, format security, RELRO and BIND_NOW, as the distribution builds
+# the package; the hardening test of make test then checks the program and the module for them.
+ifneq ($(shell command -v dpkg-buildflags),)
+buildflags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+DEBIAN_FLAGS = -DDRILLMATE_DEBIAN_FLAGS=ON \
+    "-DCMAKE_CXX_FLAGS=$(call buildflags,CPPFLAGS) $(call buildflags,CXXFLAGS)" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(call buildflags,LDFLAGS)" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=$(call buildflags,LDFLAGS)" \
+    "-DCMAKE_MODULE_LINKER_FLAGS=$(call buildflags,LDFLAGS)"
+endif
+
 build: deps
-	cmake --preset default
+	cmake --preset default $(DEBIAN_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 
 clean:

@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-locales test-fresh test-sanitize fuzz bench package deps build clean
+.PHONY: run test test-locales test-fresh test-sanitize fuzz bench package debian-package deps build clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -55,6 +55,12 @@ package: deps
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset package
 	lintian --tag-display-limit 0 build/drillmate_*.deb
 
+# The Debian source and binary packages of the committed tree (packaging/debian), built with
+# dpkg-buildpackage as a distribution builds them, in build-debian/; no root needed.
+debian-package: deps
+	scripts/install-deps package
+	scripts/debian-package
+
 deps:
 	scripts/install-deps build run
 
@@ -75,4 +81,4 @@ build: deps
 	cmake --build --preset default -j $(JOBS)
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench
+	rm -rf build build-sanitize build-fuzz build-bench build-debian

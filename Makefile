@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-locales test-fresh test-sanitize fuzz bench package debian-package deps build clean
+.PHONY: run test test-locales test-fresh test-sanitize fuzz bench package debian-package dist deps build clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -60,6 +60,10 @@ package: deps
 debian-package: deps
 	scripts/install-deps package
 	scripts/debian-package
+
+# The release tarball drillmate-VERSION.tar.xz of the committed tree, at the tree's top.
+dist:
+	scripts/dist
 
 deps:
 	scripts/install-deps build run

@@ -27,8 +27,8 @@ test-locales: build
 	scripts/test-locales
 
 # `make test` and the package's real install on fresh minbase roots of each supported Debian
-# release (needs root); RELEASES=trixie, say, for one.
-RELEASES ?= bookworm trixie
+# release, testing (forky) included (needs root); RELEASES=trixie, say, for one.
+RELEASES ?= bookworm trixie forky
 test-fresh:
 	scripts/test-fresh $(RELEASES)
 

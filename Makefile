@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each target, in seconds.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-locales test-fresh test-sanitize fuzz bench package deps build clean
+.PHONY: run test test-locales test-fresh test-sanitize fuzz bench package debian-package dist deps build clean
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -26,8 +26,9 @@ test-locales: build
 	scripts/install-deps test package accessibility
 	scripts/test-locales
 
-# `make test` and the package's real install on fresh minbase roots of each supported Debian
-# release (needs root); RELEASES=trixie, say, for one.
+# `make test` and the package's real install on fresh minbase roots of the stable Debian
+# releases (needs root); RELEASES=trixie, say, for one, and RELEASES="bookworm trixie forky"
+# with Debian testing too, which CI does not run yet.
 RELEASES ?= bookworm trixie
 test-fresh:
 	scripts/test-fresh $(RELEASES)
@@ -55,12 +56,34 @@ package: deps
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset package
 	lintian --tag-display-limit 0 build/drillmate_*.deb
 
+# The Debian source and binary packages of the committed tree (packaging/debian), built with
+# dpkg-buildpackage as a distribution builds them, in build-debian/; no root needed.
+debian-package: deps
+	scripts/install-deps package
+	scripts/debian-package
+
+# The release tarball drillmate-VERSION.tar.xz of the committed tree, at the tree's top.
+dist:
+	scripts/dist
+
 deps:
 	scripts/install-deps build run
 
+# Debian's own build flags where dpkg-dev is installed (build-essential brings it): the stack
+# protector, _FORTIFY_SOURCE, format security, RELRO and BIND_NOW, as the distribution builds
+# the package; the hardening test of make test then checks the program and the module for them.
+ifneq ($(shell command -v dpkg-buildflags),)
+buildflags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+DEBIAN_FLAGS = -DDRILLMATE_DEBIAN_FLAGS=ON \
+    "-DCMAKE_CXX_FLAGS=$(call buildflags,CPPFLAGS) $(call buildflags,CXXFLAGS)" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(call buildflags,LDFLAGS)" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=$(call buildflags,LDFLAGS)" \
+    "-DCMAKE_MODULE_LINKER_FLAGS=$(call buildflags,LDFLAGS)"
+endif
+
 build: deps
-	cmake --preset default
+	cmake --preset default $(DEBIAN_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench
+	rm -rf build build-sanitize build-fuzz build-bench build-debian

@@ -37,7 +37,12 @@ endfunction()
 # tests/support/with-small-disk.
 function(drillmate_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "LABEL;RUNNER;LIBRARY" "SOURCES")
-    drillmate_add_test_program(${name} LIBRARY ${ARG_LIBRARY} SOURCES ${ARG_SOURCES})
+    # LIBRARY only when given: CMake 3.31 and later warn of a keyword without its value.
+    set(library)
+    if(ARG_LIBRARY)
+        set(library LIBRARY ${ARG_LIBRARY})
+    endif()
+    drillmate_add_test_program(${name} ${library} SOURCES ${ARG_SOURCES})
     add_test(NAME ${name} COMMAND ${ARG_RUNNER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
         LABELS ${ARG_LABEL}

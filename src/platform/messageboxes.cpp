@@ -134,9 +134,15 @@ int run(QWidget* owner, QMessageBox::Icon icon, const QString& text,
     const QString fitted =
         screen ? fittedText(text, box->font(), screen->availableGeometry()) : text;
     box->setText(fitted);
-    // A screen reader says the text written for the ear; the box shows it as it is.
+    // A screen reader says the text written for the ear; the box shows it as it is. Screen
+    // readers speak a box's text from the labels in it that nothing refers to and that take no
+    // focus; since Qt 6.11 the box's label takes focus, and Orca 51 says only the box's title
+    // and its button. The box's description is what Orca 48 and later speak first for an
+    // alert, so the text is given as that too.
+    const QString heard = QString::fromStdString(forTheEar(fitted.toStdString()));
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setAccessibleName(QString::fromStdString(forTheEar(fitted.toStdString())));
+        label->setAccessibleName(heard);
+    box->setAccessibleDescription(heard);
     // The buttons in the program's own words, so that they speak the learner's language
     // whether or not the system has Qt's translations.
     const std::array<std::pair<QMessageBox::StandardButton, QString>, 3> captions{{

@@ -171,9 +171,29 @@ class Speech:
         """Waits for `text` exactly as the program words it."""
         return self.wait(what, re.escape(text))
 
+    def say_each(self, *heard):
+        """Waits for each (what, text) of `heard` in any order, and goes on after the last."""
+        start = (self.line, self.offset)
+        ends = []
+        for what, text in heard:
+            self.line, self.offset = start
+            self.say(what, text)
+            ends.append((self.line, self.offset))
+        self.line, self.offset = max(ends)
+
 
 def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def review_key(name):
+    """Presses a flat review key as a hand does, released only after Orca has acted on it.
+    Orca 51 keeps its review of the window from one review key to the next only where the key
+    before was the last one pressed; it acts on a key after the events waiting before it, and
+    a release sent at once by xdotool key comes first and starts a new review at the focus."""
+    subprocess.run(["xdotool", "keydown", "--clearmodifiers", name], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "keyup", name], check=True)
 
 
 def type_text(text):
@@ -193,14 +213,14 @@ def type_heard(speech, text):
 def flat_review(speech, words, values, finished=False):
     """Reads the drill window line by line in flat review (Orca's desktop keys: KP_Home the
     previous line, KP_Page_Up the next), from the top to below the clock."""
-    key("KP_Up")
+    review_key("KP_Up")
     for _ in range(10):
-        key("KP_Home")
-        time.sleep(0.3)
+        review_key("KP_Home")
+        time.sleep(0.1)
     wanted = [text.format(**values) for text in words["counters"]]
     for _ in range(14):
-        key("KP_Page_Up")
-        time.sleep(0.3)
+        review_key("KP_Page_Up")
+        time.sleep(0.1)
     start = speech.line
     for text in wanted:
         speech.say("the counter " + text, text)
@@ -303,12 +323,12 @@ def exercise(program, language):
         a, b = map(int, speech.wait("the second problem", words["problem"]).groups())
         flat_review(speech, words, {"right": 0, "wrong": 1, "tried": 1, "left": 1})
 
-        # The last answer: the focus goes to Play Again, then the verdict and the
-        # congratulation are said.
+        # The last answer: the focus goes to Play Again, the verdict is said, then the
+        # congratulation. Orca 51 says the verdict before the focus, Orca 43 and 48 after it.
         type_heard(speech, str(a + b))
         key("Return")
-        speech.say("the focus on Play Again", words["play again"])
-        speech.say("the right answer's verdict", words["right"])
+        speech.say_each(("the focus on Play Again", words["play again"]),
+                        ("the right answer's verdict", words["right"]))
         speech.say("the congratulation", words["congratulation"].format(right=1, total=2))
         flat_review(speech, words, {"right": 1, "wrong": 1, "tried": 2, "left": 0}, finished=True)
 
@@ -317,7 +337,9 @@ def exercise(program, language):
         speech.wait("the problem of the new run", words["problem"])
 
         # Every line of the About window, the short ones too, in the window's order.
-        key("F1")
+        # F1 by its key code (the evdev code Xvfb's keymap gives F1): asked for the key F1,
+        # xdotool sends Alt with it on Debian testing's keymap, and Alt+F1 is no F1.
+        key("67")
         speech.say("the About window's lines", ". ".join(words["about"]) + ".")
         key("Return")
     finally:

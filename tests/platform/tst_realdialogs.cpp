@@ -60,6 +60,8 @@ private slots:
     void longTextFitsTheScreen_data();
     void longTextFitsTheScreen();
     void textToldForTheEar();
+    void textIsTheBoxsDescription_data();
+    void textIsTheBoxsDescription();
     void askYesNoReturnsSixOrSeven_data();
     void askYesNoReturnsSixOrSeven();
     void buttonsSpeakTheLearnersLanguage_data();
@@ -207,6 +209,36 @@ void tst_RealDialogs::textToldForTheEar()
     QtMessageBoxes().inform(nullptr, text);
     QCOMPARE(shown, text);
     QCOMPARE(told, QStringLiteral("Bitte prüfe den KLEINSTEN WERT, Er darf nicht größer sein."));
+}
+
+void tst_RealDialogs::textIsTheBoxsDescription_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("inform") << "inform";
+    QTest::addRow("warn") << "warn";
+    QTest::addRow("askYesNo") << "askYesNo";
+}
+
+// What a screen reader reads of the box as a whole: its text, not its title alone.
+void tst_RealDialogs::textIsTheBoxsDescription()
+{
+    QFETCH(QString, kind);
+    const QString text = QStringLiteral("Please Enter Name");
+    QString description;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible);
+        description = accessible->text(QAccessible::Description);
+        box->close();
+    });
+    QtMessageBoxes boxes;
+    if (kind == QLatin1String("inform"))
+        boxes.inform(nullptr, text);
+    else if (kind == QLatin1String("warn"))
+        boxes.warn(nullptr, text);
+    else
+        boxes.askYesNo(nullptr, text);
+    QCOMPARE(description, text);
 }
 
 void tst_RealDialogs::askYesNoReturnsSixOrSeven_data()

@@ -302,6 +302,9 @@ void tst_Translations::textLocaleOfTheLanguageShown_data()
     QTest::addColumn<QString>("textLocale");
     QTest::addColumn<QString>("range");
 
+    // %1 in range: the group separator of the text locale as this Qt's locale data have it
+    // (Switzerland's was U+2019 and is an apostrophe since Qt 6.11); the grouping is what the
+    // texts promise, the separator is the locale's.
     // English texts keep plain decimal, whatever the locale; the date follows the learner's.
     QTest::addRow("English in the US") << "en_US"
                                        << "en_US"
@@ -317,29 +320,29 @@ void tst_Translations::textLocaleOfTheLanguageShown_data()
         << "de_DE"
         << "de_DE"
         << "de_DE"
-        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32.768 und 32.767 liegen.";
+        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32%1768 und 32%1767 liegen.";
     // The learner's own way of writing the language, where it is that language.
     QTest::addRow("German in Switzerland")
         << "de_CH"
         << "de_CH"
         << "de_CH"
-        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32\u2019768 und 32\u2019767 liegen.";
+        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32%1768 und 32%1767 liegen.";
     // German texts on a desktop whose locale is English write their numbers as German does.
     QTest::addRow("German asked for, the locale US English")
         << "en_US"
         << "de"
         << "de_DE"
-        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32.768 und 32.767 liegen.";
+        << "Der KLEINSTE WERT der OBEREN ZAHL muss zwischen -32%1768 und 32%1767 liegen.";
     QTest::addRow("French in France")
         << "fr_FR"
         << "fr_FR"
         << "fr_FR"
-        << "Le MINIMUM du NOMBRE DU HAUT doit être compris entre -32\u202f768 et 32\u202f767.";
+        << "Le MINIMUM du NOMBRE DU HAUT doit être compris entre -32%1768 et 32%1767.";
     QTest::addRow("Spanish in Spain")
         << "es_ES"
         << "es_ES"
         << "es_ES"
-        << "El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que estar entre -32.768 y 32.767.";
+        << "El VALOR MÍNIMO del NÚMERO DE ARRIBA tiene que estar entre -32%1768 y 32%1767.";
 }
 
 // The locale the numbers and dates of the texts are written in, and a message of Begin's
@@ -357,6 +360,7 @@ void tst_Translations::textLocaleOfTheLanguageShown()
     const Refusal refusal{"The LOWEST VALUE of the TOP NUMBER must be between %1 and %2.",
                           EntryBox::FirstLower,
                           {-32768, 32767}};
+    range.replace(QStringLiteral("%1"), QLocale(textLocale).groupSeparator());
     QCOMPARE(QString::fromStdString(refusalText(refusal, programWording())), range);
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,7 +188,11 @@ void tst_ReportService::dateAndPercentFollowTheLocale_data()
     // A year that stands first and in four digits already stays as it is.
     QTest::addRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "Date: 2026/12/16"
                               << "Percent correct: 66.6666666666667%";
-    QTest::addRow("C") << QLocale::c() << "Date: 16 Dec 2026"
+    // C's short format writes the year in full already, so the page has it as it is; its
+    // order and month differ between Qt's versions (16 Dec 2026, 16 12 2026).
+    QTest::addRow("C") << QLocale::c()
+                       << "Date: " +
+                              QLocale::c().toString(QDate(2026, 12, 16), QLocale::ShortFormat)
                        << "Percent correct: 66.6666666666667%";
 }
 

@@ -97,11 +97,12 @@ void tst_PrintServers::serverAnswersAsItDoes_data()
     QTest::addRow("answers each request after 8 seconds")
         << "slow:8" << false
         << QStringLiteral("The print system did not answer within 30 seconds.");
-    // The server's refusal in its own words, never "no printer".
+    // The server's refusal in its own words, never "no printer"; libcups words the status in
+    // the learner's language, so only that some words follow is pinned (the "…").
     QTest::addRow("refuses every request as too large")
         << "too-large" << false
         << QStringLiteral("The print server localhost did not say which printer to use. "
-                          "The print system says: Request Entity Too Large");
+                          "The print system says: \u2026");
     QTest::addRow("goes away in the middle of the page")
         << "dying" << false
         << "The print system broke off the connection before it took the report.";
@@ -168,8 +169,19 @@ void tst_PrintServers::serverAnswersAsItDoes()
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     } else {
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastText(), QStringLiteral("The report could not be printed.\n") + fault +
-                                          QStringLiteral("\nSave the report as a PDF instead?"));
+        const QString told = QStringLiteral("The report could not be printed.\n") + fault +
+                             QStringLiteral("\nSave the report as a PDF instead?");
+        const qsizetype words = told.indexOf(QChar(0x2026));
+        if (words < 0) {
+            QCOMPARE(messages.lastText(), told);
+        } else {
+            // The print system's own words stand where the row has "…".
+            QVERIFY2(messages.lastText().startsWith(told.left(words)),
+                     qPrintable(messages.lastText()));
+            QVERIFY2(messages.lastText().endsWith(told.mid(words + 1)),
+                     qPrintable(messages.lastText()));
+            QVERIFY(messages.lastText().size() > told.size());
+        }
         QCOMPARE(saveDialog.openings, 1);
         QVERIFY(!page.exists());
     }

@@ -16,7 +16,7 @@ PrintConnection::PrintConnection(PrintCaller& caller) : m_caller(caller)
     // terminal, which stops a program started from a shell and hangs one started from a menu.
     cupsSetPasswordCB2(&PrintConnection::passwordFor, this);
     m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                          answerSeconds * 1000, &m_cancel);
+                          answerSeconds * 1000, nullptr);
     // Short waits, the callback deciding whether to wait on: a server that sends a byte now and
     // then is still held to the print's deadline, and a print to stop stops soon.
     if (m_http)

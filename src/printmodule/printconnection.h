@@ -54,7 +54,6 @@ private:
     const char* askPassword();
 
     PrintCaller& m_caller;
-    int m_cancel = 0;
     http_t* m_http = nullptr;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     // Moved on by the time the learner spends at the password window.

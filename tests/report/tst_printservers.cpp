@@ -60,10 +60,23 @@ private slots:
     void endlessRedirectsLeaveTheProgramFreeToEnd();
 
 private:
+    // Starts the fake server behaving as told and points the print system at it.
+    void startServer(const QString& socket, const QString& behaviour, const QString& received);
+
     QProcess server;
     QByteArray savedCupsServer = qgetenv("CUPS_SERVER");
     QByteArray savedTemporary = qgetenv("TMPDIR");
 };
+
+void tst_PrintServers::startServer(const QString& socket, const QString& behaviour,
+                                   const QString& received)
+{
+    server.start(QStringLiteral(DRILLMATE_FAKE_PRINT_SERVER),
+                 {socket, behaviour, received, QStringLiteral("120")});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+}
 
 void tst_PrintServers::cleanup()
 {
@@ -125,11 +138,9 @@ void tst_PrintServers::serverAnswersAsItDoes()
         QVERIFY(fillDisk());
         qputenv("TMPDIR", QFile::encodeName(disk()));
     }
-    server.start(QStringLiteral(DRILLMATE_FAKE_PRINT_SERVER),
-                 {socket, behaviour, received, QStringLiteral("120")});
-    QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
-    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    startServer(socket, behaviour, received);
+    if (QTest::currentTestFailed())
+        return;
 
     FakeMessageBoxes messages;
     FakeSaveDialog saveDialog;
@@ -195,12 +206,9 @@ void tst_PrintServers::endlessRedirectsLeaveTheProgramFreeToEnd()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString socket = folder.filePath(QStringLiteral("ipp.sock"));
-    server.start(QStringLiteral(DRILLMATE_FAKE_PRINT_SERVER),
-                 {socket, QStringLiteral("redirect"), folder.filePath(QStringLiteral("received")),
-                  QStringLiteral("120")});
-    QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
-    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    startServer(socket, QStringLiteral("redirect"), folder.filePath(QStringLiteral("received")));
+    if (QTest::currentTestFailed())
+        return;
 
     FakeMessageBoxes messages;
     FakeSaveDialog saveDialog;

@@ -36,7 +36,5 @@ public:
 private:
     QByteArray m_path;
     int m_fd = -1;
-    struct stat m_opened
-    {
-    };
+    struct stat m_opened = {};
 };

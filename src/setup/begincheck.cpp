@@ -30,9 +30,12 @@ constexpr const char* bottomAboveTop = TRANSLATABLE(
 constexpr const char* divisionTooLow =
     TRANSLATABLE("BeginCheck", "Highest Value must be 10 or higher");
 
+// Which of the typed entries a box's text is.
+using EntryText = std::string SetupEntries::*;
+
 struct BoxCheck
 {
-    const std::string SetupEntries::*text;
+    EntryText text;
     EntryBox box;
     const char* emptyMessage;
     const char* notNumericMessage;

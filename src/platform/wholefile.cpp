@@ -11,8 +11,8 @@
 #include <QString>
 #include <cerrno>
 #include <cstddef>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 

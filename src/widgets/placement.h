@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "widgets/twipsbox.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
+#include "widgets/twipsbox.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -122,8 +122,8 @@ void tst_DialogOwners::drillClosedUnderItsDialog_data()
     QTest::addRow("refusal, File > Exit") << false << "exit" << QStringList{refusal};
     QTest::addRow("refusal, Menu") << false << "menu" << QStringList{refusal};
     QTest::addRow("print fault, File > Exit") << true << "exit" << QStringList{fault};
-    QTest::addRow("save dialog, File > Exit") << true << "exit"
-                                              << QStringList{fault, "QFileDialog"};
+    QTest::addRow("save dialog, File > Exit")
+        << true << "exit" << QStringList{fault, "QFileDialog"};
     QTest::addRow("save dialog, Menu") << true << "menu" << QStringList{fault, "QFileDialog"};
 }
 

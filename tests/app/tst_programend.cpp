@@ -14,11 +14,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QGuiApplication>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <csignal>

@@ -460,9 +460,8 @@ void tst_RealDialogs::reportSavedOnANewAccount()
     QCOMPARE(saved.size(), 1);
     QVERIFY(saved.first().size() > 0);
     QVERIFY(saved.first().fileName().size() <= 100);
-    QCOMPARE(messages.lastText(),
-             QStringLiteral("The report was saved as %1 instead.")
-                 .arg(QDir::toNativeSeparators(saved.first().filePath())));
+    QCOMPARE(messages.lastText(), QStringLiteral("The report was saved as %1 instead.")
+                                      .arg(QDir::toNativeSeparators(saved.first().filePath())));
 }
 
 int main(int argc, char* argv[])

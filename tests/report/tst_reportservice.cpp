@@ -388,10 +388,10 @@ void tst_ReportService::printFaultsAreSaid_data()
     QTest::addColumn<bool>("saved");
     const QString stopped = QStringLiteral("The printer Office is stopped. The print system says: "
                                            "Out of paper");
-    QTest::addRow("no print system, PDF declined")
-        << PrintResult::Status::NoPrintSystem << "" << "The report could not be printed: the "
-                                                        "print system is not running."
-        << Reply::No << false;
+    QTest::addRow("no print system, PDF declined") << PrintResult::Status::NoPrintSystem << ""
+                                                   << "The report could not be printed: the "
+                                                      "print system is not running."
+                                                   << Reply::No << false;
     QTest::addRow("no print system, saved")
         << PrintResult::Status::NoPrintSystem << ""
         << "The report could not be printed: the print system is not running." << Reply::Yes
@@ -401,8 +401,8 @@ void tst_ReportService::printFaultsAreSaid_data()
         << "The report could not be printed: no printer is set as the default one." << Reply::Yes
         << true;
     QTest::addRow("printer stopped, save dialog cancelled")
-        << PrintResult::Status::Failed << stopped
-        << "The report could not be printed.\n" + stopped << Reply::Yes << false;
+        << PrintResult::Status::Failed << stopped << "The report could not be printed.\n" + stopped
+        << Reply::Yes << false;
     QTest::addRow("printer kept from the learner, saved")
         << PrintResult::Status::Failed
         << "The printer Staff is not available to you. The print system says: Forbidden"
@@ -417,9 +417,9 @@ void tst_ReportService::printFaultsAreSaid_data()
     QTest::addRow("no printer, PDF declined")
         << PrintResult::Status::NoPrinter << ""
         << "The report could not be printed: there is no printer." << Reply::No << false;
-    QTest::addRow("no printer, saved") << PrintResult::Status::NoPrinter << ""
-                                       << "The report could not be printed: there is no printer."
-                                       << Reply::Yes << true;
+    QTest::addRow("no printer, saved")
+        << PrintResult::Status::NoPrinter << ""
+        << "The report could not be printed: there is no printer." << Reply::Yes << true;
 }
 
 void tst_ReportService::printFaultsAreSaid()
@@ -527,9 +527,9 @@ void tst_ReportService::noPrinterSavesAPdf()
     QFile pdf(app->fakes.saveDialog.answer);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
-    QCOMPARE(app->fakes.messages.lastText(),
-             QStringLiteral("The report was saved as %1 instead.")
-                 .arg(app->fakes.saveDialog.answer));
+    QCOMPARE(
+        app->fakes.messages.lastText(),
+        QStringLiteral("The report was saved as %1 instead.").arg(app->fakes.saveDialog.answer));
 }
 
 // Saved as l1.pdf, a link to a link to real.pdf: the page is in real.pdf, the links stay, and

@@ -21,92 +21,11 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspilookup import (application, find, press, read, released, showing, text_of, toggle,  # noqa: E402
+                         try_actions, type_into, wait_for)
+
 failures = []
-
-
-def wait_for(what, find, timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("not found through AT-SPI: " + what)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        child = desktop.getChildAtIndex(index)
-        if child is not None and child.name == "Drillmate":
-            return child
-    return None
-
-
-def find(root, name, role):
-    """The control named NAME of ROLE, a pyatspi role constant. Roles are compared as
-    constants: their names as text differ between AT-SPI versions ("push button", "button")."""
-    return wait_for("%s '%s'" % (role, name), lambda: pyatspi.findDescendant(
-        root, lambda node: node is not None and node.name == name and node.getRole() == role))
-
-
-def press(node):
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index).lower() in ("press", "click", "toggle"):
-            action.doAction(index)
-            return
-    raise AssertionError("no press action on " + node.name)
-
-
-def toggle(node):
-    """The action switch access and screen readers run to choose an option."""
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index).lower() == "toggle":
-            action.doAction(index)
-            return
-    press(node)
-
-
-def released(node):
-    """Waits until the button NODE is up again after press() or try_actions(). Qt's press
-    action holds the button down and clicks it 100 ms later, in the one event handler that
-    lets it go; the action returns once the button is down. So a fresh read that finds it up
-    is answered after the click has been handled, and so is every read after it. The cache is
-    cleared first: a cached state could be the one from before the press."""
-    def up():
-        node.clear_cache()
-        return True if not node.getState().contains(pyatspi.STATE_PRESSED) else None
-    wait_for("'%s' let go" % node.name, up, 5)
-
-
-def try_actions(node):
-    """Runs every press, click or toggle action the control offers; a disabled one offers none."""
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index).lower() in ("press", "click", "toggle"):
-            action.doAction(index)
-
-
-def type_into(root, name, text):
-    find(root, name, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(text)
-
-
-def text_of(root, name):
-    return find(root, name, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def read(root, name):
-    """A label is named by what it is for and what it shows ("Right 3"); its text alone is its
-    description."""
-    return wait_for("label '%s'" % name, lambda: pyatspi.findDescendant(
-        root, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL
-        and (node.name == name or node.name.startswith(name + " ")))).description
 
 
 def expect(what, actual, wanted):

@@ -20,45 +20,14 @@ import time
 
 import pyatspi
 
-# The lookups the exercise of the whole program uses too.
-from tst_accessibility import application, press, read, wait_for
-
-TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
-WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspilookup import (WINDOW_ROLES, application, count, find, find_message,  # noqa: E402
+                         menu_item, press, read, type_into, wait_for)
 
 QUESTION = "Would you like negative numbers to be produced?"
 NAME_REFUSAL = "Please Enter Name"
 NOT_COMPLETED = ("You have not completed the exercise. Please complete the exercise before "
                  "printing.")
-
-
-def has_role(node, roles):
-    return node.getRole() in (roles if isinstance(roles, tuple) else (roles,))
-
-
-def descendant(root, name, roles=None):
-    """The first control named `name` (of one of `roles`, if given), or None."""
-    return pyatspi.findDescendant(
-        root, lambda node: node is not None and node.name.strip() == name.strip()
-        and (roles is None or has_role(node, roles)))
-
-
-def find(root, name, roles=None):
-    return wait_for("'%s'" % name, lambda: descendant(root, name, roles))
-
-
-def count(root, name, roles=None):
-    return len(pyatspi.findAllDescendants(
-        root, lambda node: node is not None and node.name.strip() == name.strip()
-        and (roles is None or has_role(node, roles))))
-
-
-def type_into(root, name, text):
-    find(root, name, TEXT_ROLES).queryEditableText().setTextContents(text)
-
-
-def menu_item(window, name):
-    return find(window, name, pyatspi.ROLE_MENU_ITEM)
 
 
 PRESS_IN_CHILD = r'''
@@ -112,34 +81,34 @@ def finish_one(drill):
 # Each path: what opens the box, the box's name, and how its window is then closed.
 def begin_refusal(app, setup, pressing):
     press(find(setup, "Begin", pyatspi.ROLE_PUSH_BUTTON))
-    find(app, NAME_REFUSAL)
+    find_message(app, NAME_REFUSAL)
     press(menu_item(setup, "Exit"))
 
 
 def subtraction_question(app, setup, pressing):
     fill_setup(setup, "Subtraction")
     press(find(setup, "Begin", pyatspi.ROLE_PUSH_BUTTON))
-    find(app, QUESTION)
+    find_message(app, QUESTION)
     press(menu_item(setup, "Exit"))
 
 
 def colour_dialog(app, setup, pressing):
     press_menu_opening_a_box("Drillmate", "Change Color", pressing)
-    find(app, "Select Color")
+    find_message(app, "Select Color")
     press(menu_item(setup, "Exit"))
 
 
 def not_completed_exit(app, setup, pressing):
     drill = addition_window(app, setup, "3")
     press_menu_opening_a_box("Addition", "Results Report", pressing)
-    find(app, NOT_COMPLETED)
+    find_message(app, NOT_COMPLETED)
     press(menu_item(drill, "Exit"))
 
 
 def not_completed_menu(app, setup, pressing):
     drill = addition_window(app, setup, "3")
     press_menu_opening_a_box("Addition", "Results Report", pressing)
-    find(app, NOT_COMPLETED)
+    find_message(app, NOT_COMPLETED)
     press(find(drill, "Menu", pyatspi.ROLE_PUSH_BUTTON))
     # The setup window is back and works: its own File > Exit ends the program.
     wait_for("the setup window shown again",
@@ -157,7 +126,7 @@ def print_fault(app, setup, pressing):
     finish_one(drill)
     # No print server answers: the learner is told so and offered the report as a PDF.
     press_menu_opening_a_box("Addition", "Results Report", pressing)
-    find(app, PRINT_FAULT)
+    find_message(app, PRINT_FAULT)
     press(menu_item(drill, "Exit"))
 
 
@@ -165,9 +134,9 @@ def save_dialog(app, setup, pressing):
     drill = addition_window(app, setup, "1")
     finish_one(drill)
     press_menu_opening_a_box("Addition", "Results Report", pressing)
-    find(app, PRINT_FAULT)
+    find_message(app, PRINT_FAULT)
     press(find(app, "Yes", pyatspi.ROLE_PUSH_BUTTON))
-    find(app, "Save the report as PDF")
+    find_message(app, "Save the report as PDF")
     press(menu_item(drill, "Exit"))
 
 
@@ -221,7 +190,7 @@ def begin_inside_begin(program, env, failures):
         fill_setup(setup, "Subtraction")
         begin = find(setup, "Begin", pyatspi.ROLE_PUSH_BUTTON)
         press(begin)
-        find(app, QUESTION)
+        find_message(app, QUESTION)
         press(begin)
         time.sleep(1.0)
         if count(app, QUESTION) != 1:

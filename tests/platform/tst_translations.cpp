@@ -38,8 +38,8 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR",
-                                                 "ru", "tr", "uk", "zh_CN"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"de", "el", "es", "fr", "it", "ja", "nl", "pl",
+                                                 "pt_BR", "ru", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -93,6 +93,10 @@ void tst_Translations::languageOfLocale_data()
                                         << "zh_CN" << QString::fromUtf8("开始");
     QTest::addRow("Japanese") << "ja_JP"
                               << "ja" << QString::fromUtf8("はじめる");
+    QTest::addRow("Greek") << "el_GR"
+                           << "el" << QString::fromUtf8("Ξεκίνα");
+    QTest::addRow("Greek in Cyprus") << "el_CY"
+                                     << "el" << QString::fromUtf8("Ξεκίνα");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -248,6 +252,17 @@ void tst_Translations::composedTexts_data()
         << "Tebrikler, ANN!\r\n2 işlemden 1 tanesini doğru yaptın"
         << "Maalesef yanlış\r\nCevabın: 12 ÷ 3 = 13\r\nDoğru cevap: 4"
         << "0\u00a0sa 2\u00a0dk 3\u00a0sn";
+    // Greek schools write 4 × 6 and 12 : 3.
+    QTest::addRow("Greek multiplication, one problem")
+        << "el_GR" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Συγχαρητήρια, ANN!\r\nΒρήκες σωστά 1 από 1 άσκηση"
+        << "Λάθος\r\nΈγραψες: 7 × 5 = 13\r\nΗ σωστή απάντηση είναι 35"
+        << "1\u00a0ώ 2\u00a0λ 3\u00a0δ";
+    QTest::addRow("Greek division, five-digit numbers")
+        << "el_GR" << Operation::Division << -32768 << 2 << -16384 << 0 << 1000 << 0
+        << "Συγχαρητήρια, ANN!\r\nΒρήκες σωστά 0 από 1.000 ασκήσεις"
+        << "Λάθος\r\nΈγραψες: -32.768 : 2 = 13\r\nΗ σωστή απάντηση είναι -16.384"
+        << "0\u00a0ώ 2\u00a0λ 3\u00a0δ";
     QTest::addRow("Chinese multiplication") << "zh_CN" << Operation::Multiplication << 7 << 5 << 35
                                             << 1 << 2 << 0 << "恭喜你，ANN！\r\n2道题你答对了1道"
                                             << "答错了\r\n你写的是 7 × 5 = 13\r\n正确答案是 35"

@@ -38,8 +38,8 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "el", "es", "fr", "it", "ja", "nl", "pl",
-                                                 "pt_BR", "ru", "tr", "uk", "zh_CN"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"cs", "de", "el", "es", "fr", "it", "ja", "nl",
+                                                 "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -97,6 +97,8 @@ void tst_Translations::languageOfLocale_data()
                            << "el" << QString::fromUtf8("Ξεκίνα");
     QTest::addRow("Greek in Cyprus") << "el_CY"
                                      << "el" << QString::fromUtf8("Ξεκίνα");
+    QTest::addRow("Czech") << "cs_CZ"
+                           << "cs" << QString::fromUtf8("Začít");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -263,6 +265,23 @@ void tst_Translations::composedTexts_data()
         << "Συγχαρητήρια, ANN!\r\nΒρήκες σωστά 0 από 1.000 ασκήσεις"
         << "Λάθος\r\nΈγραψες: -32.768 : 2 = 13\r\nΗ σωστή απάντηση είναι -16.384"
         << "0\u00a0ώ 2\u00a0λ 3\u00a0δ";
+    // Czech has a form for one, one for two to four and one for the rest; its schools write
+    // the multiplication dot, and a one-letter preposition never ends a line.
+    QTest::addRow("Czech multiplication, one problem")
+        << "cs_CZ" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Gratulujeme, ANN!\r\nSprávně máš 1 z\u00a01 příkladu"
+        << "Špatně\r\nU\u00a0tebe: 7 • 5 = 13\r\nSprávná odpověď je 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Czech division, three problems")
+        << "cs_CZ" << Operation::Division << 12 << 3 << 4 << 2 << 3 << 0
+        << "Gratulujeme, ANN!\r\nSprávně máš 2 z\u00a03 příkladů"
+        << "Špatně\r\nU\u00a0tebe: 12 : 3 = 13\r\nSprávná odpověď je 4"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Czech, five-digit numbers")
+        << "cs_CZ" << Operation::Subtraction << -32768 << 2 << -32770 << 1000 << 1000 << 0
+        << "Gratulujeme, ANN!\r\nSprávně máš 1\u00a0000 z\u00a01\u00a0000 příkladů"
+        << "Špatně\r\nU\u00a0tebe: -32\u00a0768 − 2 = 13\r\nSprávná odpověď je -32\u00a0770"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Chinese multiplication") << "zh_CN" << Operation::Multiplication << 7 << 5 << 35
                                             << 1 << 2 << 0 << "恭喜你，ANN！\r\n2道题你答对了1道"
                                             << "答错了\r\n你写的是 7 × 5 = 13\r\n正确答案是 35"

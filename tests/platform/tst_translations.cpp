@@ -39,7 +39,8 @@ void tst_Translations::cleanup()
 void tst_Translations::everyLanguageIsBuiltIn()
 {
     QCOMPARE(translatedLanguages(), (QStringList{"cs", "de", "el", "es", "fr", "it", "ja", "nl",
-                                                 "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"}));
+                                                 "pl", "pt_BR", "ru", "sv", "tr", "uk",
+                                                 "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -99,6 +100,10 @@ void tst_Translations::languageOfLocale_data()
                                      << "el" << QString::fromUtf8("Ξεκίνα");
     QTest::addRow("Czech") << "cs_CZ"
                            << "cs" << QString::fromUtf8("Začít");
+    QTest::addRow("Swedish") << "sv_SE"
+                             << "sv" << QString::fromUtf8("Börja");
+    QTest::addRow("Swedish in Finland") << "sv_FI"
+                                        << "sv" << QString::fromUtf8("Börja");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -281,6 +286,18 @@ void tst_Translations::composedTexts_data()
         << "cs_CZ" << Operation::Subtraction << -32768 << 2 << -32770 << 1000 << 1000 << 0
         << "Gratulujeme, ANN!\r\nSprávně máš 1\u00a0000 z\u00a01\u00a0000 příkladů"
         << "Špatně\r\nU\u00a0tebe: -32\u00a0768 − 2 = 13\r\nSprávná odpověď je -32\u00a0770"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    // Swedish schools write the multiplication dot and 12 / 3, never ÷, which reads as minus;
+    // Swedish numbers carry the minus sign − of the locale.
+    QTest::addRow("Swedish multiplication, one problem")
+        << "sv_SE" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Grattis, ANN!\r\nDu har 1 rätt av 1 uppgift"
+        << "Fel\r\nDu skrev: 7 • 5 = 13\r\nRätt svar är 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Swedish division, five-digit numbers")
+        << "sv_SE" << Operation::Division << -32768 << 2 << -16384 << 999 << 1000 << 0
+        << "Grattis, ANN!\r\nDu har 999 rätt av 1\u00a0000 uppgifter"
+        << "Fel\r\nDu skrev: \u221232\u00a0768 / 2 = 13\r\nRätt svar är \u221216\u00a0384"
         << "0\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Chinese multiplication") << "zh_CN" << Operation::Multiplication << 7 << 5 << 35
                                             << 1 << 2 << 0 << "恭喜你，ANN！\r\n2道题你答对了1道"

@@ -38,9 +38,9 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"cs", "de", "el", "es", "fr", "it", "ja", "nl",
-                                                 "pl", "pt_BR", "ru", "sv", "tr", "uk",
-                                                 "zh_CN"}));
+    QCOMPARE(translatedLanguages(),
+             (QStringList{"cs", "de", "el", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ro", "ru",
+                          "sv", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -104,6 +104,10 @@ void tst_Translations::languageOfLocale_data()
                              << "sv" << QString::fromUtf8("Börja");
     QTest::addRow("Swedish in Finland") << "sv_FI"
                                         << "sv" << QString::fromUtf8("Börja");
+    QTest::addRow("Romanian") << "ro_RO"
+                              << "ro" << QString::fromUtf8("Începe");
+    QTest::addRow("Romanian in Moldova") << "ro_MD"
+                                         << "ro" << QString::fromUtf8("Începe");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -299,6 +303,28 @@ void tst_Translations::composedTexts_data()
         << "Grattis, ANN!\r\nDu har 999 rätt av 1\u00a0000 uppgifter"
         << "Fel\r\nDu skrev: \u221232\u00a0768 / 2 = 13\r\nRätt svar är \u221216\u00a0384"
         << "0\u00a0h 2\u00a0min 3\u00a0s";
+    // Romanian has a form for one, one for none and for 2 to 19 (and 101 to 119...), and one
+    // with "de" for 20 and on.
+    QTest::addRow("Romanian multiplication, one problem")
+        << "ro_RO" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Felicitări, ANN!\r\nCorect: 1 din 1 exercițiu"
+        << "Greșit\r\nAi scris: 7 × 5 = 13\r\nRăspunsul corect este 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Romanian division, nineteen problems")
+        << "ro_RO" << Operation::Division << 12 << 3 << 4 << 18 << 19 << 0
+        << "Felicitări, ANN!\r\nCorect: 18 din 19 exerciții"
+        << "Greșit\r\nAi scris: 12 : 3 = 13\r\nRăspunsul corect este 4"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Romanian, twenty problems")
+        << "ro_RO" << Operation::Subtraction << 7 << 5 << 2 << 20 << 20 << 0
+        << "Felicitări, ANN!\r\nCorect: 20 din 20 de exerciții"
+        << "Greșit\r\nAi scris: 7 − 5 = 13\r\nRăspunsul corect este 2"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Romanian, five-digit numbers")
+        << "ro_RO" << Operation::Division << -32768 << 2 << -16384 << 101 << 101 << 0
+        << "Felicitări, ANN!\r\nCorect: 101 din 101 exerciții"
+        << "Greșit\r\nAi scris: -32.768 : 2 = 13\r\nRăspunsul corect este -16.384"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Chinese multiplication") << "zh_CN" << Operation::Multiplication << 7 << 5 << 35
                                             << 1 << 2 << 0 << "恭喜你，ANN！\r\n2道题你答对了1道"
                                             << "答错了\r\n你写的是 7 × 5 = 13\r\n正确答案是 35"
@@ -472,6 +498,10 @@ void tst_Translations::capitalsOfTheLanguage_data()
                                                                      << "el_GR"
                                                                      << "ζωή μαΐου"
                                                                      << "ΖΩΗ ΜΑΪΟΥ";
+    // Romanian ș and ț keep their comma below as capitals, never a cedilla.
+    QTest::addRow("Romanian, comma below")
+        << "ro_RO"
+        << "ro_RO" << QString::fromUtf8("ștefan țuțea") << QString::fromUtf8("ȘTEFAN ȚUȚEA");
     QTest::addRow("French keeps its accents") << "fr_FR"
                                               << "fr_FR"
                                               << "éloïse"

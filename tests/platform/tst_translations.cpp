@@ -38,8 +38,9 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR",
-                                                 "ru", "tr", "uk", "zh_CN"}));
+    QCOMPARE(translatedLanguages(),
+             (QStringList{"cs", "de", "el", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ro", "ru",
+                          "sv", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -93,6 +94,20 @@ void tst_Translations::languageOfLocale_data()
                                         << "zh_CN" << QString::fromUtf8("开始");
     QTest::addRow("Japanese") << "ja_JP"
                               << "ja" << QString::fromUtf8("はじめる");
+    QTest::addRow("Greek") << "el_GR"
+                           << "el" << QString::fromUtf8("Ξεκίνα");
+    QTest::addRow("Greek in Cyprus") << "el_CY"
+                                     << "el" << QString::fromUtf8("Ξεκίνα");
+    QTest::addRow("Czech") << "cs_CZ"
+                           << "cs" << QString::fromUtf8("Začít");
+    QTest::addRow("Swedish") << "sv_SE"
+                             << "sv" << QString::fromUtf8("Börja");
+    QTest::addRow("Swedish in Finland") << "sv_FI"
+                                        << "sv" << QString::fromUtf8("Börja");
+    QTest::addRow("Romanian") << "ro_RO"
+                              << "ro" << QString::fromUtf8("Începe");
+    QTest::addRow("Romanian in Moldova") << "ro_MD"
+                                         << "ro" << QString::fromUtf8("Începe");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -248,6 +263,68 @@ void tst_Translations::composedTexts_data()
         << "Tebrikler, ANN!\r\n2 işlemden 1 tanesini doğru yaptın"
         << "Maalesef yanlış\r\nCevabın: 12 ÷ 3 = 13\r\nDoğru cevap: 4"
         << "0\u00a0sa 2\u00a0dk 3\u00a0sn";
+    // Greek schools write 4 × 6 and 12 : 3.
+    QTest::addRow("Greek multiplication, one problem")
+        << "el_GR" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Συγχαρητήρια, ANN!\r\nΒρήκες σωστά 1 από 1 άσκηση"
+        << "Λάθος\r\nΈγραψες: 7 × 5 = 13\r\nΗ σωστή απάντηση είναι 35"
+        << "1\u00a0ώ 2\u00a0λ 3\u00a0δ";
+    QTest::addRow("Greek division, five-digit numbers")
+        << "el_GR" << Operation::Division << -32768 << 2 << -16384 << 0 << 1000 << 0
+        << "Συγχαρητήρια, ANN!\r\nΒρήκες σωστά 0 από 1.000 ασκήσεις"
+        << "Λάθος\r\nΈγραψες: -32.768 : 2 = 13\r\nΗ σωστή απάντηση είναι -16.384"
+        << "0\u00a0ώ 2\u00a0λ 3\u00a0δ";
+    // Czech has a form for one, one for two to four and one for the rest; its schools write
+    // the multiplication dot, and a one-letter preposition never ends a line.
+    QTest::addRow("Czech multiplication, one problem")
+        << "cs_CZ" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Gratulujeme, ANN!\r\nSprávně máš 1 z\u00a01 příkladu"
+        << "Špatně\r\nU\u00a0tebe: 7 • 5 = 13\r\nSprávná odpověď je 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Czech division, three problems")
+        << "cs_CZ" << Operation::Division << 12 << 3 << 4 << 2 << 3 << 0
+        << "Gratulujeme, ANN!\r\nSprávně máš 2 z\u00a03 příkladů"
+        << "Špatně\r\nU\u00a0tebe: 12 : 3 = 13\r\nSprávná odpověď je 4"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Czech, five-digit numbers")
+        << "cs_CZ" << Operation::Subtraction << -32768 << 2 << -32770 << 1000 << 1000 << 0
+        << "Gratulujeme, ANN!\r\nSprávně máš 1\u00a0000 z\u00a01\u00a0000 příkladů"
+        << "Špatně\r\nU\u00a0tebe: -32\u00a0768 − 2 = 13\r\nSprávná odpověď je -32\u00a0770"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    // Swedish schools write the multiplication dot and 12 / 3, never ÷, which reads as minus;
+    // Swedish numbers carry the minus sign − of the locale.
+    QTest::addRow("Swedish multiplication, one problem")
+        << "sv_SE" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Grattis, ANN!\r\nDu har 1 rätt av 1 uppgift"
+        << "Fel\r\nDu skrev: 7 • 5 = 13\r\nRätt svar är 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Swedish division, five-digit numbers")
+        << "sv_SE" << Operation::Division << -32768 << 2 << -16384 << 999 << 1000 << 0
+        << "Grattis, ANN!\r\nDu har 999 rätt av 1\u00a0000 uppgifter"
+        << "Fel\r\nDu skrev: \u221232\u00a0768 / 2 = 13\r\nRätt svar är \u221216\u00a0384"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    // Romanian has a form for one, one for none and for 2 to 19 (and 101 to 119...), and one
+    // with "de" for 20 and on.
+    QTest::addRow("Romanian multiplication, one problem")
+        << "ro_RO" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "Felicitări, ANN!\r\nCorect: 1 din 1 exercițiu"
+        << "Greșit\r\nAi scris: 7 × 5 = 13\r\nRăspunsul corect este 35"
+        << "1\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Romanian division, nineteen problems")
+        << "ro_RO" << Operation::Division << 12 << 3 << 4 << 18 << 19 << 0
+        << "Felicitări, ANN!\r\nCorect: 18 din 19 exerciții"
+        << "Greșit\r\nAi scris: 12 : 3 = 13\r\nRăspunsul corect este 4"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Romanian, twenty problems")
+        << "ro_RO" << Operation::Subtraction << 7 << 5 << 2 << 20 << 20 << 0
+        << "Felicitări, ANN!\r\nCorect: 20 din 20 de exerciții"
+        << "Greșit\r\nAi scris: 7 − 5 = 13\r\nRăspunsul corect este 2"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
+    QTest::addRow("Romanian, five-digit numbers")
+        << "ro_RO" << Operation::Division << -32768 << 2 << -16384 << 101 << 101 << 0
+        << "Felicitări, ANN!\r\nCorect: 101 din 101 exerciții"
+        << "Greșit\r\nAi scris: -32.768 : 2 = 13\r\nRăspunsul corect este -16.384"
+        << "0\u00a0h 2\u00a0min 3\u00a0s";
     QTest::addRow("Chinese multiplication") << "zh_CN" << Operation::Multiplication << 7 << 5 << 35
                                             << 1 << 2 << 0 << "恭喜你，ANN！\r\n2道题你答对了1道"
                                             << "答错了\r\n你写的是 7 × 5 = 13\r\n正确答案是 35"
@@ -421,6 +498,10 @@ void tst_Translations::capitalsOfTheLanguage_data()
                                                                      << "el_GR"
                                                                      << "ζωή μαΐου"
                                                                      << "ΖΩΗ ΜΑΪΟΥ";
+    // Romanian ș and ț keep their comma below as capitals, never a cedilla.
+    QTest::addRow("Romanian, comma below")
+        << "ro_RO"
+        << "ro_RO" << QString::fromUtf8("ștefan țuțea") << QString::fromUtf8("ȘTEFAN ȚUȚEA");
     QTest::addRow("French keeps its accents") << "fr_FR"
                                               << "fr_FR"
                                               << "éloïse"

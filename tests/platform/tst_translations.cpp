@@ -38,8 +38,8 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR",
-                                                 "ru", "tr", "uk", "zh_CN"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "ko", "nl", "pl",
+                                                 "pt_BR", "ru", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -93,6 +93,8 @@ void tst_Translations::languageOfLocale_data()
                                         << "zh_CN" << QString::fromUtf8("开始");
     QTest::addRow("Japanese") << "ja_JP"
                               << "ja" << QString::fromUtf8("はじめる");
+    QTest::addRow("Korean") << "ko_KR"
+                            << "ko" << QString::fromUtf8("시작");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -102,7 +104,7 @@ void tst_Translations::languageOfLocale_data()
     QTest::addRow("C") << "C"
                        << "en"
                        << "Begin";
-    QTest::addRow("a language without a catalogue") << "ko_KR"
+    QTest::addRow("a language without a catalogue") << "fi_FI"
                                                     << "en"
                                                     << "Begin";
 }
@@ -257,6 +259,10 @@ void tst_Translations::composedTexts_data()
         << "おめでとう、ANNさん！\r\n10問中9問せいかい"
         << "ざんねん、まちがい\r\nきみの答え 12 ÷ 3 = 13\r\n正しい答えは 4"
         << "1時間2分3秒";
+    QTest::addRow("Korean subtraction") << "ko_KR" << Operation::Subtraction << 7 << 5 << 2 << 3
+                                        << 4 << 0 << "축하해, ANN!\r\n4문제 중에서 3문제를 맞혔어."
+                                        << "아쉽지만 틀렸어\r\n네가 쓴 답: 7 − 5 = 13\r\n정답: 2"
+                                        << "0시간 2분 3초";
 }
 
 void tst_Translations::composedTexts()

@@ -14,7 +14,7 @@
 
 // The faces the texts are drawn in: every character of every catalogue has a glyph in the
 // program's font and in the application's (no box where a character should be), and the
-// Chinese and Japanese characters take the shapes of the language shown.
+// Chinese, Japanese and Korean characters take the shapes of the language shown.
 class tst_Fonts : public QObject
 {
     Q_OBJECT
@@ -102,6 +102,8 @@ void tst_Fonts::shapesOfTheLanguage_data()
                              << 13.5;
     QTest::addRow("Japanese") << "ja" << QString::fromUtf8("問題直骨") << "Noto Sans CJK JP"
                               << 24.0;
+    QTest::addRow("Korean") << "ko" << QString::fromUtf8("문제맞혔어") << "Noto Sans CJK KR"
+                            << 17.25;
 }
 
 void tst_Fonts::shapesOfTheLanguage()

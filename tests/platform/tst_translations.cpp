@@ -39,7 +39,7 @@ void tst_Translations::cleanup()
 void tst_Translations::everyLanguageIsBuiltIn()
 {
     QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "ko", "nl", "pl",
-                                                 "pt_BR", "ru", "tr", "uk", "zh_CN"}));
+                                                 "pt_BR", "ru", "tr", "uk", "vi", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -95,6 +95,8 @@ void tst_Translations::languageOfLocale_data()
                               << "ja" << QString::fromUtf8("はじめる");
     QTest::addRow("Korean") << "ko_KR"
                             << "ko" << QString::fromUtf8("시작");
+    QTest::addRow("Vietnamese") << "vi_VN"
+                                << "vi" << QString::fromUtf8("Bắt đầu");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -263,6 +265,12 @@ void tst_Translations::composedTexts_data()
                                         << 4 << 0 << "축하해, ANN!\r\n4문제 중에서 3문제를 맞혔어."
                                         << "아쉽지만 틀렸어\r\n네가 쓴 답: 7 − 5 = 13\r\n정답: 2"
                                         << "0시간 2분 3초";
+    // Vietnamese groups thousands with a point, as German does.
+    QTest::addRow("Vietnamese division")
+        << "vi_VN" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 0
+        << "Chúc mừng ANN!\r\nEm làm đúng 1.000 trên 1.000 phép tính."
+        << "Tiếc quá, sai rồi\r\nEm đã nhập: -32.768 : 2 = 13\r\nĐáp án đúng là -16.384"
+        << "0\u00a0giờ 2\u00a0phút 3\u00a0giây";
 }
 
 void tst_Translations::composedTexts()

@@ -38,8 +38,8 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "ko", "nl", "pl",
-                                                 "pt_BR", "ru", "tr", "uk", "vi", "zh_CN"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "id", "it", "ja", "ko", "nl",
+                                                 "pl", "pt_BR", "ru", "tr", "uk", "vi", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -97,6 +97,9 @@ void tst_Translations::languageOfLocale_data()
                             << "ko" << QString::fromUtf8("시작");
     QTest::addRow("Vietnamese") << "vi_VN"
                                 << "vi" << QString::fromUtf8("Bắt đầu");
+    QTest::addRow("Indonesian") << "id_ID"
+                                << "id"
+                                << "Mulai";
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -271,6 +274,11 @@ void tst_Translations::composedTexts_data()
         << "Chúc mừng ANN!\r\nEm làm đúng 1.000 trên 1.000 phép tính."
         << "Tiếc quá, sai rồi\r\nEm đã nhập: -32.768 : 2 = 13\r\nĐáp án đúng là -16.384"
         << "0\u00a0giờ 2\u00a0phút 3\u00a0giây";
+    QTest::addRow("Indonesian multiplication")
+        << "id_ID" << Operation::Multiplication << 7 << 5 << 35 << 1 << 2 << 1
+        << "Selamat, ANN!\r\nKamu benar 1 dari 2 soal."
+        << "Sayang, salah\r\nJawabanmu: 7 × 5 = 13\r\nJawaban yang benar: 35"
+        << "1\u00a0j 2\u00a0mnt 3\u00a0dtk";
 }
 
 void tst_Translations::composedTexts()

@@ -38,8 +38,9 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "id", "it", "ja", "ko", "nl",
-                                                 "pl", "pt_BR", "ru", "tr", "uk", "vi", "zh_CN"}));
+    QCOMPARE(translatedLanguages(),
+             (QStringList{"de", "es", "fr", "hi", "id", "it", "ja", "ko", "nl", "pl", "pt_BR", "ru",
+                          "tr", "uk", "vi", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -100,6 +101,8 @@ void tst_Translations::languageOfLocale_data()
     QTest::addRow("Indonesian") << "id_ID"
                                 << "id"
                                 << "Mulai";
+    QTest::addRow("Hindi") << "hi_IN"
+                           << "hi" << QString::fromUtf8("शुरू करो");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -279,6 +282,12 @@ void tst_Translations::composedTexts_data()
         << "Selamat, ANN!\r\nKamu benar 1 dari 2 soal."
         << "Sayang, salah\r\nJawabanmu: 7 × 5 = 13\r\nJawaban yang benar: 35"
         << "1\u00a0j 2\u00a0mnt 3\u00a0dtk";
+    // Hindi keeps the international digits, and groups a lakh as 1,00,000.
+    QTest::addRow("Hindi division")
+        << "hi_IN" << Operation::Division << -32768 << 2 << -16384 << 1000 << 100000 << 0
+        << "बधाई हो, ANN!\r\n1,00,000 में से 1,000 सवाल सही।"
+        << "ओह, ग़लत\r\nतुमने लिखा: -32,768 ÷ 2 = 13\r\nसही उत्तर है -16,384"
+        << "0\u00a0घं 2\u00a0मि 3\u00a0से";
 }
 
 void tst_Translations::composedTexts()

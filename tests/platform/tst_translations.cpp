@@ -39,8 +39,8 @@ void tst_Translations::cleanup()
 void tst_Translations::everyLanguageIsBuiltIn()
 {
     QCOMPARE(translatedLanguages(),
-             (QStringList{"de", "es", "fr", "hi", "id", "it", "ja", "ko", "nl", "pl", "pt_BR", "ru",
-                          "tr", "uk", "vi", "zh_CN"}));
+             (QStringList{"bn", "de", "es", "fr", "hi", "id", "it", "ja", "ko", "nl", "pl", "pt_BR",
+                          "ru", "tr", "uk", "vi", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -103,6 +103,10 @@ void tst_Translations::languageOfLocale_data()
                                 << "Mulai";
     QTest::addRow("Hindi") << "hi_IN"
                            << "hi" << QString::fromUtf8("शुरू करो");
+    QTest::addRow("Bengali") << "bn_BD"
+                             << "bn" << QString::fromUtf8("শুরু করো");
+    QTest::addRow("Bengali in India") << "bn_IN"
+                                      << "bn" << QString::fromUtf8("শুরু করো");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -288,6 +292,13 @@ void tst_Translations::composedTexts_data()
         << "बधाई हो, ANN!\r\n1,00,000 में से 1,000 सवाल सही।"
         << "ओह, ग़लत\r\nतुमने लिखा: -32,768 ÷ 2 = 13\r\nसही उत्तर है -16,384"
         << "0\u00a0घं 2\u00a0मि 3\u00a0से";
+    // Bengali texts write the Bengali digits, as Qt's Bengali locale does; what the learner
+    // typed stays as typed.
+    QTest::addRow("Bengali division")
+        << "bn_BD" << Operation::Division << -32768 << 2 << -16384 << 19 << 20 << 1
+        << "অভিনন্দন, ANN!\r\n২০টির মধ্যে ১৯টি ঠিক।"
+        << "উঁহু, ভুল\r\nতুমি লিখেছ: -৩২,৭৬৮ ÷ ২ = 13\r\nসঠিক উত্তর -১৬,৩৮৪"
+        << "১\u00a0ঘ ২\u00a0মি ৩\u00a0সে";
 }
 
 void tst_Translations::composedTexts()

@@ -163,13 +163,13 @@ QString ReportService::reportFolder()
 
 namespace {
 
-// Only letters, digits, blanks, '-' and '_' reach a file name, so that it can never name
-// another folder or a hidden file.
+// Only letters with their marks (the vowel signs of Devanagari), digits, blanks, '-' and '_'
+// reach a file name, so that it can never name another folder or a hidden file.
 QString safeForFileName(const QString& text)
 {
     QString kept;
     for (const QChar c : text.trimmed()) {
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
+        if (c.isLetterOrNumber() || c.isMark() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
             c == QLatin1Char('_'))
             kept += c;
     }

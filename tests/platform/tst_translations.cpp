@@ -39,8 +39,8 @@ void tst_Translations::cleanup()
 void tst_Translations::everyLanguageIsBuiltIn()
 {
     QCOMPARE(translatedLanguages(),
-             (QStringList{"cs", "de", "el", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ro", "ru",
-                          "sv", "tr", "uk", "zh_CN"}));
+             (QStringList{"bn", "cs", "de",    "el", "es", "fr", "hi", "id", "it", "ja",   "ko",
+                          "nl", "pl", "pt_BR", "ro", "ru", "sv", "tr", "uk", "vi", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -108,6 +108,19 @@ void tst_Translations::languageOfLocale_data()
                               << "ro" << QString::fromUtf8("Începe");
     QTest::addRow("Romanian in Moldova") << "ro_MD"
                                          << "ro" << QString::fromUtf8("Începe");
+    QTest::addRow("Korean") << "ko_KR"
+                            << "ko" << QString::fromUtf8("시작");
+    QTest::addRow("Vietnamese") << "vi_VN"
+                                << "vi" << QString::fromUtf8("Bắt đầu");
+    QTest::addRow("Indonesian") << "id_ID"
+                                << "id"
+                                << "Mulai";
+    QTest::addRow("Hindi") << "hi_IN"
+                           << "hi" << QString::fromUtf8("शुरू करो");
+    QTest::addRow("Bengali") << "bn_BD"
+                             << "bn" << QString::fromUtf8("শুরু করো");
+    QTest::addRow("Bengali in India") << "bn_IN"
+                                      << "bn" << QString::fromUtf8("শুরু করো");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -117,7 +130,7 @@ void tst_Translations::languageOfLocale_data()
     QTest::addRow("C") << "C"
                        << "en"
                        << "Begin";
-    QTest::addRow("a language without a catalogue") << "ko_KR"
+    QTest::addRow("a language without a catalogue") << "fi_FI"
                                                     << "en"
                                                     << "Begin";
 }
@@ -334,6 +347,34 @@ void tst_Translations::composedTexts_data()
         << "おめでとう、ANNさん！\r\n10問中9問せいかい"
         << "ざんねん、まちがい\r\nきみの答え 12 ÷ 3 = 13\r\n正しい答えは 4"
         << "1時間2分3秒";
+    QTest::addRow("Korean subtraction") << "ko_KR" << Operation::Subtraction << 7 << 5 << 2 << 3
+                                        << 4 << 0 << "축하해, ANN!\r\n4문제 중에서 3문제를 맞혔어."
+                                        << "아쉽지만 틀렸어\r\n네가 쓴 답: 7 − 5 = 13\r\n정답: 2"
+                                        << "0시간 2분 3초";
+    // Vietnamese groups thousands with a point, as German does.
+    QTest::addRow("Vietnamese division")
+        << "vi_VN" << Operation::Division << -32768 << 2 << -16384 << 1000 << 1000 << 0
+        << "Chúc mừng ANN!\r\nEm làm đúng 1.000 trên 1.000 phép tính."
+        << "Tiếc quá, sai rồi\r\nEm đã nhập: -32.768 : 2 = 13\r\nĐáp án đúng là -16.384"
+        << "0\u00a0giờ 2\u00a0phút 3\u00a0giây";
+    QTest::addRow("Indonesian multiplication")
+        << "id_ID" << Operation::Multiplication << 7 << 5 << 35 << 1 << 2 << 1
+        << "Selamat, ANN!\r\nKamu benar 1 dari 2 soal."
+        << "Sayang, salah\r\nJawabanmu: 7 × 5 = 13\r\nJawaban yang benar: 35"
+        << "1\u00a0j 2\u00a0mnt 3\u00a0dtk";
+    // Hindi keeps the international digits, and groups a lakh as 1,00,000.
+    QTest::addRow("Hindi division")
+        << "hi_IN" << Operation::Division << -32768 << 2 << -16384 << 1000 << 100000 << 0
+        << "बधाई हो, ANN!\r\n1,00,000 में से 1,000 सवाल सही।"
+        << "ओह, ग़लत\r\nतुमने लिखा: -32,768 ÷ 2 = 13\r\nसही उत्तर है -16,384"
+        << "0\u00a0घं 2\u00a0मि 3\u00a0से";
+    // Bengali texts write the Bengali digits, as Qt's Bengali locale does; what the learner
+    // typed stays as typed.
+    QTest::addRow("Bengali division")
+        << "bn_BD" << Operation::Division << -32768 << 2 << -16384 << 19 << 20 << 1
+        << "অভিনন্দন, ANN!\r\n২০টির মধ্যে ১৯টি ঠিক।"
+        << "উঁহু, ভুল\r\nতুমি লিখেছ: -৩২,৭৬৮ ÷ ২ = 13\r\nসঠিক উত্তর -১৬,৩৮৪"
+        << "১\u00a0ঘ ২\u00a0মি ৩\u00a0সে";
 }
 
 void tst_Translations::composedTexts()

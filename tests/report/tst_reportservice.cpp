@@ -571,6 +571,10 @@ void tst_ReportService::proposedNameKeepsToTheFolder_data()
                                  << "Drillmate report 2026-12-16.pdf";
     QTest::addRow("letters of any script") << "ZOË"
                                            << "Drillmate report ZOË 2026-12-16.pdf";
+    // Devanagari writes its vowels after the letter as marks: अनु, "Anu", is अ न and ु.
+    QTest::addRow("letters with their marks")
+        << QString::fromUtf8("अनु/प्रिया")
+        << QString::fromUtf8("Drillmate report अनुप्रिया 2026-12-16.pdf");
     // The whole file name keeps to 100 characters and 255 bytes, in whole characters.
     QTest::addRow("300 letters") << QString(300, QLatin1Char('A'))
                                  << "Drillmate report " + QString(68, QLatin1Char('A')) +

@@ -13,8 +13,9 @@
 #include <QXmlStreamReader>
 
 // The faces the texts are drawn in: every character of every catalogue has a glyph in the
-// program's font and in the application's (no box where a character should be), and the
-// Chinese and Japanese characters take the shapes of the language shown.
+// program's font and in the application's (no box where a character should be), each
+// cluster of letters and signs shapes whole (no dotted circle), and the
+// Chinese, Japanese and Korean characters take the shapes of the language shown.
 class tst_Fonts : public QObject
 {
     Q_OBJECT
@@ -81,10 +82,18 @@ void tst_Fonts::everyCharacterDrawn()
     QVERIFY2(!texts.isEmpty(), "no catalogue read");
     for (const QFont& font : {programFont(9.75, true), programFont(8.25, false), QFont()}) {
         for (const QString& text : texts) {
-            for (const QGlyphRun& run : glyphRuns(text, font))
+            for (const QGlyphRun& run : glyphRuns(text, font)) {
                 QVERIFY2(!run.glyphIndexes().contains(0),
                          qPrintable(QStringLiteral("'%1' has no glyph for a character of '%2'")
                                         .arg(run.rawFont().familyName(), text)));
+                // The shaper draws a dotted circle where a vowel sign or virama has no letter
+                // to join (Devanagari, Bengali), or where the face cannot shape the script.
+                const quint32 dottedCircle =
+                    run.rawFont().glyphIndexesForString(QStringLiteral("\u25cc")).value(0);
+                QVERIFY2(dottedCircle == 0 || !run.glyphIndexes().contains(dottedCircle),
+                         qPrintable(QStringLiteral("'%1' shapes a broken cluster in '%2'")
+                                        .arg(run.rawFont().familyName(), text)));
+            }
         }
     }
 }
@@ -102,6 +111,8 @@ void tst_Fonts::shapesOfTheLanguage_data()
                              << 13.5;
     QTest::addRow("Japanese") << "ja" << QString::fromUtf8("問題直骨") << "Noto Sans CJK JP"
                               << 24.0;
+    QTest::addRow("Korean") << "ko" << QString::fromUtf8("문제맞혔어") << "Noto Sans CJK KR"
+                            << 17.25;
 }
 
 void tst_Fonts::shapesOfTheLanguage()

@@ -41,7 +41,9 @@ bool HelperPipe::stopRequested() const
 
 bool HelperPipe::send(const PipeMessage& message)
 {
-    return writeWhole(m_to, message.encoded());
+    const QByteArray bytes = message.encoded();
+    const std::lock_guard lock(m_sending);
+    return writeWhole(m_to, bytes);
 }
 
 std::optional<PipeMessage> HelperPipe::answer(PipeMessage::Kind kind)

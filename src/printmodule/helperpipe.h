@@ -7,6 +7,8 @@
 #include "printmodule/pipemessage.h"
 #include "printmodule/printexchange.h"
 
+#include <mutex>
+
 // The print helper's side of its socket to the module: the password and the page are asked of
 // the module, which asks the learner and draws the page; the job's id is told to it. A
 // SIGTERM from the module asks the print to stop: the exchange then gives up at its next
@@ -25,6 +27,7 @@ public:
     std::optional<QByteArray> page(const std::optional<QPageLayout>& layout) override;
     void jobBegun(int job, const QByteArray& printerUri) override;
 
+    // From any thread: each message goes whole.
     bool send(const PipeMessage& message);
 
 private:
@@ -33,4 +36,5 @@ private:
     int m_from;
     int m_to;
     PipeReader m_reader;
+    std::mutex m_sending;
 };

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <optional>
 
+class Destination;
 class MemoryBound;
 class PrintCaller;
 class PrintConnection;
@@ -37,7 +38,7 @@ public:
     PrintOutcome run();
 
 private:
-    std::optional<PrintOutcome> submit(PrintConnection& connection, const class Destination& dest,
+    std::optional<PrintOutcome> submit(PrintConnection& connection, const Destination& destination,
                                        const QByteArray& page);
     // Why the server's last answer (cupsLastError()) or its silence ended the print.
     PrintOutcome serverFault(const PrintConnection& connection, const QString& printer) const;

@@ -9,8 +9,11 @@
 #include "printmodule/helperpipe.h"
 #include "printmodule/memorybound.h"
 #include "printmodule/printexchange.h"
+#include "printmodule/printserver.h"
+#include "printmodule/spinwatch.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -31,6 +34,16 @@ int main()
     HelperPipe pipe(STDIN_FILENO, toModule);
     MemoryBound bound;
     if (!bound.apply())
+        return 1;
+    // Told by the helper itself, at once, rather than by the module at the print's deadline.
+    PrintOutcome endless;
+    endless.kind = PrintOutcome::Kind::AnswersWithoutEnd;
+    endless.server = printServerName();
+    SpinWatch watch([&pipe, &endless] {
+        pipe.send(endless.message());
+        std::_Exit(0);
+    });
+    if (!watch.start())
         return 1;
     const PrintOutcome outcome = PrintExchange(pipe, pipe, bound).run();
     return pipe.send(outcome.message()) ? 0 : 1;

@@ -133,8 +133,8 @@ void tst_PrintServers::serverAnswersAsItDoes_data()
         << "too-large" << false
         << QStringLiteral("The print server localhost did not say which printer to use. "
                           "The print system says: \u2026");
-    // libcups follows a redirect without waiting, so no wait of its ends it: the print's deadline
-    // does, and says what the server did.
+    // libcups follows a redirect without waiting, so no wait of its ends it: the print helper
+    // sees it busy without end (or the print's deadline comes), and says what the server did.
     QTest::addRow("redirects every request to itself")
         << "redirect" << false
         << QStringLiteral("The print server localhost kept answering, but never took the report.");

@@ -9,7 +9,7 @@
 #
 # LOGIC is drillmate_logic (plain C++, no Qt), PAGE drillmate_page (the report's page drawn
 # with Qt), UI drillmate_ui (the windows and the seams over the system), MODULE the printing
-# module and PROGRAM the program's main. A library the build leaves out (the fuzz build has
+# module, HELPER the printing module's print helper and PROGRAM the program's main. A library the build leaves out (the fuzz build has
 # only the logic) is passed over. What the folders say is kept as the build's layout record,
 # which drillmate_write_layout() writes for tests/check-includes.
 
@@ -17,10 +17,11 @@ set(DRILLMATE_LIBRARY_LOGIC drillmate_logic)
 set(DRILLMATE_LIBRARY_PAGE drillmate_page)
 set(DRILLMATE_LIBRARY_UI drillmate_ui)
 set(DRILLMATE_LIBRARY_MODULE drillmate_print)
+set(DRILLMATE_LIBRARY_HELPER drillmate_print_helper)
 set(DRILLMATE_LIBRARY_PROGRAM drillmate)
 
 function(drillmate_folder)
-    set(kinds LOGIC PAGE UI MODULE PROGRAM)
+    set(kinds LOGIC PAGE UI MODULE HELPER PROGRAM)
     cmake_parse_arguments(PARSE_ARGV 0 ARG "" "" "MAY_INCLUDE;${kinds}")
     if(ARG_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "drillmate_folder: ${ARG_UNPARSED_ARGUMENTS} named no library")

@@ -848,6 +848,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>প্রিন্ট সার্ভার %1-এর সঙ্গে যোগাযোগ করা যাচ্ছে না।</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>প্রিন্ট সার্ভার %1 এত বড় উত্তর পাঠিয়েছে যে তা পড়া যায় না।</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>প্রিন্ট সার্ভার %1 উত্তর দিয়েই গেছে, কিন্তু রিপোর্টটি কখনো নেয়নি।</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -854,6 +854,14 @@
         <source>The printer %1 is not accepting jobs.</source>
         <translation>Tiskárna %1 nepřijímá úlohy.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Tiskový server %1 poslal odpověď, která je příliš velká na přečtení.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Tiskový server %1 stále odpovídal, ale přehled nikdy nepřevzal.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

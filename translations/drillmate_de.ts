@@ -841,6 +841,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Der Druckserver %1 ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Der Druckserver %1 hat eine Antwort geschickt, die zu groß zum Lesen ist.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Der Druckserver %1 hat immer wieder geantwortet, den Bericht aber nie angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -849,6 +849,14 @@
         <source>The printer %1 is not accepting jobs.</source>
         <translation>Ο εκτυπωτής %1 δεν δέχεται εργασίες.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Ο διακομιστής εκτύπωσης %1 έστειλε απάντηση πολύ μεγάλη για να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Ο διακομιστής εκτύπωσης %1 απαντούσε συνέχεια, αλλά δεν πήρε ποτέ την αναφορά.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

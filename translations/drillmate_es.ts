@@ -841,6 +841,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>No se puede conectar con el servidor de impresión %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>El servidor de impresión %1 ha enviado una respuesta demasiado grande para leerla.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>El servidor de impresión %1 ha respondido una y otra vez, pero nunca ha aceptado el informe.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -841,6 +841,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Impossible de joindre le serveur d’impression %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Le serveur d’impression %1 a envoyé une réponse trop grande pour être lue.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Le serveur d’impression %1 a répondu sans cesse, mais n’a jamais accepté le bilan.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

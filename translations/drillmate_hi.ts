@@ -846,6 +846,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>प्रिंट सर्वर %1 तक पहुँचा नहीं जा सकता।</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>प्रिंट सर्वर %1 ने इतना बड़ा जवाब भेजा कि उसे पढ़ा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>प्रिंट सर्वर %1 जवाब तो देता रहा, पर उसने रिपोर्ट कभी नहीं ली।</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -839,6 +839,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Server cetak %1 tidak bisa dihubungi.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Server cetak %1 mengirim jawaban yang terlalu besar untuk dibaca.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Server cetak %1 terus menjawab, tetapi tidak pernah menerima laporannya.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -841,6 +841,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Non è possibile raggiungere il server di stampa %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Il server di stampa %1 ha inviato una risposta troppo grande per essere letta.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Il server di stampa %1 ha continuato a rispondere, ma non ha mai accettato il resoconto.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

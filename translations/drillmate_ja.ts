@@ -834,6 +834,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>印刷サーバー %1 につながりません。</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>印刷サーバー %1 が、読みこめないほど大きな応答を送ってきました。</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>印刷サーバー %1 は応答をくり返しましたが、結果レポートを受けつけませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -842,6 +842,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>%1 인쇄 서버에 연결할 수 없어.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>%1 인쇄 서버가 보낸 답이 너무 커서 읽을 수 없어.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>%1 인쇄 서버가 계속 답은 했지만, 보고서를 끝내 받지 않았어.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

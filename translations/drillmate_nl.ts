@@ -843,6 +843,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>De printserver %1 is niet bereikbaar.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>De printserver %1 heeft een antwoord gestuurd dat te groot is om te lezen.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>De printserver %1 bleef antwoorden, maar heeft het overzicht nooit aangenomen.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

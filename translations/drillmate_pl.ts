@@ -848,6 +848,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Nie można połączyć się z&#xa0;serwerem wydruku %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Serwer wydruku %1 przysłał odpowiedź zbyt dużą, by ją odczytać.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Serwer wydruku %1 wciąż odpowiadał, ale nie przyjął karty wyników.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -841,6 +841,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Não foi possível conectar ao servidor de impressão %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>O servidor de impressão %1 enviou uma resposta grande demais para ser lida.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>O servidor de impressão %1 respondeu sem parar, mas nunca aceitou o relatório.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

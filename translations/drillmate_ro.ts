@@ -854,6 +854,14 @@
         <source>The printer %1 is not accepting jobs.</source>
         <translation>Imprimanta %1 nu acceptă lucrări.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Serverul de tipărire %1 a trimis un răspuns prea mare ca să poată fi citit.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Serverul de tipărire %1 tot răspundea, dar nu a primit niciodată raportul.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

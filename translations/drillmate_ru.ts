@@ -849,6 +849,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Не удаётся связаться с&#xa0;сервером печати %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Сервер печати %1 прислал ответ, слишком большой для чтения.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Сервер печати %1 всё отвечал, но так и&#xa0;не принял отчёт.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

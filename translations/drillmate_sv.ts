@@ -845,6 +845,14 @@
         <source>The printer %1 is not accepting jobs.</source>
         <translation>Skrivaren %1 tar inte emot jobb.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Utskriftsservern %1 skickade ett svar som är för stort för att läsas.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Utskriftsservern %1 svarade hela tiden, men tog aldrig emot rapporten.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -835,6 +835,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>%1 yazdırma sunucusuna ulaşılamıyor.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>%1 yazdırma sunucusu okunamayacak kadar büyük bir yanıt gönderdi.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>%1 yazdırma sunucusu durmadan yanıt verdi ama sonuç raporunu hiç almadı.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

@@ -850,6 +850,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Не вдається з’єднатися із сервером друку %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Сервер друку %1 надіслав відповідь, завелику, щоб її прочитати.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Сервер друку %1 усе відповідав, але так і&#xa0;не прийняв звіт.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

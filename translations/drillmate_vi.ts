@@ -839,6 +839,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>Không kết nối được với máy chủ in %1.</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>Máy chủ in %1 đã gửi một câu trả lời quá lớn, không đọc được.</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>Máy chủ in %1 cứ trả lời mãi nhưng không bao giờ nhận báo cáo.</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

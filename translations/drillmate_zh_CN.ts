@@ -834,6 +834,14 @@
         <source>The print server %1 cannot be reached.</source>
         <translation>无法连接到打印服务器 %1。</translation>
     </message>
+    <message>
+        <source>The print server %1 sent an answer too large to read.</source>
+        <translation>打印服务器 %1 发来的回复太大，无法读取。</translation>
+    </message>
+    <message>
+        <source>The print server %1 kept answering, but never took the report.</source>
+        <translation>打印服务器 %1 一直在回复，却始终没有收下成绩单。</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

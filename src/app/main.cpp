@@ -78,8 +78,8 @@ int main(int argc, char* argv[])
     // Ended by a signal: said so by the exit status, as the signal itself would have.
     if (const auto number = signalWatch.received())
         status = 128 + *number;
-    // A print server can keep the print's thread busy beyond every bound (redirects without
-    // end); the program still ends within a second, and the process takes that thread along.
+    // The printer stops a print within its own bound; should it not, the program still ends
+    // within a second, and the process takes the print's thread along.
     if (!program.stopPrinting(std::chrono::milliseconds(500))) {
         std::fflush(nullptr);
         std::_Exit(status);

@@ -198,6 +198,11 @@ bool Destination::readPrinter(PrintConnection& connection)
     return true;
 }
 
+QByteArray Destination::printerUri() const
+{
+    return cupsGetOption("printer-uri-supported", m_dest->num_options, m_dest->options);
+}
+
 int Destination::jobOptions(cups_option_t** options) const
 {
     int count = 0;

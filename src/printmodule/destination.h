@@ -51,6 +51,8 @@ public:
 
     // The printer's own resource on the server, as in /printers/room12.
     const char* resource() const { return m_resource.constData(); }
+    // The printer's address as its jobs are made at, as in ipp://server/printers/room12.
+    QByteArray printerUri() const;
     cups_dest_t* dest() const { return m_dest; }
     cups_dinfo_t* info() const { return m_info; }
     // The options that go with every job: the user's instance and lpoptions (copies, sides,

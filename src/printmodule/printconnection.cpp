@@ -4,8 +4,8 @@
 #include "printmodule/printconnection.h"
 
 #include "platform/reportprinter.h"
+#include "printmodule/printserver.h"
 
-#include <QLatin1String>
 #include <optional>
 
 using Clock = std::chrono::steady_clock;
@@ -38,19 +38,12 @@ http_t* PrintConnection::begin()
 
 QString PrintConnection::serverName() const
 {
-    const QString server = QString::fromUtf8(cupsServer());
-    if (server.startsWith(QLatin1Char('/')))
-        return QStringLiteral("localhost");
-    // The port only where it is not IPP's own, as a school's address book writes it.
-    if (!server.contains(QLatin1Char(':')) && ippPort() != 631)
-        return server + QLatin1Char(':') + QString::number(ippPort());
-    return server;
+    return printServerName();
 }
 
 bool PrintConnection::serverIsLocal() const
 {
-    const QString server = QString::fromUtf8(cupsServer());
-    return server.startsWith(QLatin1Char('/')) || server == QLatin1String("localhost");
+    return printServerIsLocal();
 }
 
 int PrintConnection::waitOn(http_t*, void* data)

@@ -12,7 +12,7 @@ class PrintCaller;
 
 // The one connection of a print to the print server. Every wait on it is bounded, and a
 // server that asks for a password is answered by asking the learner through `caller`, never
-// on a terminal. Made and used on the printer's own thread: libcups keeps the password
+// on a terminal. Made and used on the print helper's one thread: libcups keeps the password
 // callback and the user name per thread.
 class PrintConnection
 {

@@ -4,14 +4,22 @@
 #include "printmodule/systemprinter.h"
 
 #include "platform/pagerenderer.h"
-#include "printmodule/destination.h"
+#include "printmodule/helperprocess.h"
+#include "printmodule/jobcancel.h"
 #include "printmodule/printconnection.h"
+#include "printmodule/printserver.h"
 
 #include <QByteArray>
-#include <cstddef>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QSizeF>
+#include <algorithm>
 #include <optional>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 QString withReason(QString text, const QString& reason)
 {
@@ -25,128 +33,174 @@ PrintResult failed(const QString& why)
     return {PrintResult::Status::Failed, why};
 }
 
-// Sends the page as one job. A job begun and not finished is cancelled, so that no part of
-// a page is printed.
-std::optional<PrintResult> submit(PrintConnection& connection, const Destination& destination,
-                                  const QByteArray& page)
+// The paper the helper read off the printer; none where it named none or sent no numbers.
+std::optional<QPageLayout> layoutFrom(const PipeMessage& message)
 {
-    cups_option_t* options = nullptr;
-    const int optionCount = destination.jobOptions(&options);
-    int job = 0;
-    const ipp_status_t created =
-        cupsCreateDestJob(connection.begin(), destination.dest(), destination.info(), &job,
-                          "Drillmate report", optionCount, options);
-    cupsFreeOptions(optionCount, options);
-    if (created > IPP_STATUS_OK_CONFLICTING || job <= 0)
-        return SystemPrinter::serverFault(connection, destination.shownName());
-
-    std::optional<PrintResult> why;
-    if (cupsStartDestDocument(connection.begin(), destination.dest(), destination.info(), job,
-                              "report.pdf", CUPS_FORMAT_PDF, 0, nullptr,
-                              1) != HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(connection.begin(), page.constData(), std::size_t(page.size())) !=
-            HTTP_STATUS_CONTINUE) {
-        why = SystemPrinter::serverFault(connection, destination.shownName());
-    } else if (ipp_t* answer = cupsGetResponse(connection.begin(), destination.resource())) {
-        // What cupsFinishDestDocument() does, but telling a connection that went from an
-        // answer: its status alone may still be that of the request before.
-        if (ippGetStatusCode(answer) > IPP_STATUS_OK_CONFLICTING)
-            why = SystemPrinter::serverFault(connection, destination.shownName());
-        ippDelete(answer);
-    } else {
-        why = SystemPrinter::noAnswer(connection);
+    if (message.fields.size() != 6)
+        return std::nullopt;
+    qreal mm[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        bool number = false;
+        mm[i] = message.fields.at(i).toDouble(&number);
+        if (!number)
+            return std::nullopt;
     }
-    // A server that has stopped answering gets no fresh wait for the cancel.
-    if (why)
-        cupsCancelDestJob(connection.gaveUp() ? connection.http() : connection.begin(),
-                          destination.dest(), job);
-    return why;
+    const QSizeF size(mm[0], mm[1]);
+    if (size.isEmpty())
+        return std::nullopt;
+    return QPageLayout(QPageSize(size, QPageSize::Millimeter), QPageLayout::Portrait,
+                       QMarginsF(mm[2], mm[3], mm[4], mm[5]), QPageLayout::Millimeter);
+}
+
+PrintResult helperFailed(const QByteArray& path)
+{
+    return {PrintResult::Status::PrintingUnavailable,
+            QCoreApplication::translate("ModulePrinter", "%1 failed while printing.")
+                .arg(QFile::decodeName(path))};
 }
 
 } // namespace
 
-PrintResult SystemPrinter::noAnswer(const PrintConnection& connection)
+PrintResult SystemPrinter::told(const PrintOutcome& outcome)
 {
-    if (connection.gaveUp())
-        return failed(tr("The print system did not answer within %1 seconds.")
-                          .arg(connection.ranOutOfTime() ? PrintConnection::printSeconds
-                                                         : PrintConnection::answerSeconds));
-    return failed(tr("The print system broke off the connection before it took the report."));
-}
-
-PrintResult SystemPrinter::serverFault(const PrintConnection& connection, const QString& printer)
-{
-    const QString server = connection.serverName();
-    if (connection.passwordDeclined())
+    using Kind = PrintOutcome::Kind;
+    const QString& server = outcome.server;
+    const QString& printer = outcome.printer;
+    switch (outcome.kind) {
+    case Kind::Printed:
+        return {PrintResult::Status::Printed, printer};
+    case Kind::NoPrintSystem:
+        return {PrintResult::Status::NoPrintSystem, {}};
+    case Kind::NoPrinter:
+        return {PrintResult::Status::NoPrinter, {}};
+    case Kind::NoDefaultPrinter:
+        return {PrintResult::Status::NoDefaultPrinter, {}};
+    case Kind::CannotReach:
+        return failed(tr("The print server %1 cannot be reached.").arg(server));
+    case Kind::NoAnswer:
+        return failed(
+            tr("The print system did not answer within %1 seconds.").arg(outcome.seconds));
+    case Kind::BrokeOff:
+        return failed(tr("The print system broke off the connection before it took the report."));
+    case Kind::PasswordNotGiven:
         return failed(
             tr("The print server %1 asked for a password, and none was given.").arg(server));
-    if (connection.passwordRefused())
+    case Kind::PasswordRefused:
         return failed(tr("The print server %1 did not accept the password.").arg(server));
-    if (connection.gaveUp())
-        return noAnswer(connection);
-    const ipp_status_t status = cupsLastError();
-    const QString says = QString::fromUtf8(cupsLastErrorString()).trimmed();
-    switch (status) {
-    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-        if (connection.passwordAsked())
-            return failed(tr("The print server %1 did not accept the password.").arg(server));
-        [[fallthrough]];
-    case IPP_STATUS_ERROR_FORBIDDEN:
-        // A rule of the server keeps the printer, or the server itself, from this user.
-        if (printer.isEmpty())
-            return failed(
-                withReason(tr("The print server %1 is not available to you.").arg(server), says));
-        return failed(withReason(tr("The printer %1 is not available to you.").arg(printer), says));
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-    case IPP_STATUS_ERROR_INTERNAL:
-        // libcups' words for a connection that went: nothing the server said.
-        return noAnswer(connection);
-    default:
-        break;
-    }
-    if (printer.isEmpty())
+    case Kind::ServerNotAvailable:
+        return failed(withReason(tr("The print server %1 is not available to you.").arg(server),
+                                 outcome.says));
+    case Kind::PrinterNotAvailable:
+        return failed(
+            withReason(tr("The printer %1 is not available to you.").arg(printer), outcome.says));
+    case Kind::NoPrinterNamed:
         return failed(withReason(
-            tr("The print server %1 did not say which printer to use.").arg(server), says));
-    return failed(withReason(tr("The printer %1 refused the report.").arg(printer), says));
+            tr("The print server %1 did not say which printer to use.").arg(server), outcome.says));
+    case Kind::PrinterRefused:
+        return failed(
+            withReason(tr("The printer %1 refused the report.").arg(printer), outcome.says));
+    case Kind::PrinterStopped:
+        return failed(withReason(tr("The printer %1 is stopped.").arg(printer), outcome.says));
+    case Kind::NotAccepting:
+        return failed(
+            withReason(tr("The printer %1 is not accepting jobs.").arg(printer), outcome.says));
+    case Kind::AnswerTooLarge:
+        return failed(tr("The print server %1 sent an answer too large to read.").arg(server));
+    case Kind::AnswersWithoutEnd:
+        return failed(
+            tr("The print server %1 kept answering, but never took the report.").arg(server));
+    }
+    return failed({});
 }
 
 PrintResult SystemPrinter::print(const PrintPage& page, PrintCaller& caller)
 {
-    PrintConnection connection(caller);
-    if (!connection.http()) {
-        if (connection.serverIsLocal())
-            return {PrintResult::Status::NoPrintSystem, {}};
-        return failed(tr("The print server %1 cannot be reached.").arg(connection.serverName()));
-    }
-    Destination::Missing missing = Destination::Missing::ServerFault;
-    std::optional<Destination> found = Destination::findDefault(connection, missing);
-    if (!found) {
-        if (missing == Destination::Missing::NoPrinter)
-            return {PrintResult::Status::NoPrinter, {}};
-        if (missing == Destination::Missing::NoDefault)
-            return {PrintResult::Status::NoDefaultPrinter, {}};
-        return serverFault(connection, {});
-    }
-    Destination& destination = *found;
-    if (!destination.readPrinter(connection))
-        return serverFault(connection, destination.shownName());
+    const QByteArray path = HelperProcess::helperPath();
+    HelperProcess helper(path);
+    if (!helper.started())
+        return {PrintResult::Status::PrintingUnavailable,
+                QCoreApplication::translate("ModulePrinter", "%1 failed to start: %2")
+                    .arg(QFile::decodeName(path), helper.startError())};
 
-    // Qt hands its pages to the print system without saying whether they were taken, so the
-    // page is drawn with Qt and submitted here, where the print system's answer is heard.
-    if (destination.stopped())
-        return failed(withReason(tr("The printer %1 is stopped.").arg(destination.shownName()),
-                                 destination.reason()));
-    if (!destination.accepting())
-        return failed(
-            withReason(tr("The printer %1 is not accepting jobs.").arg(destination.shownName()),
-                       destination.reason()));
-
-    // Drawn whole in memory and sent from there: no temporary file that a full disc could cut.
-    QByteArray pdf;
-    if (const auto error = drawPdf(pdf, page, destination.layout()))
-        return failed(*error);
-    if (auto why = submit(connection, destination, pdf))
-        return *why;
-    return {PrintResult::Status::Printed, destination.shownName()};
+    // The helper's own deadline for the whole print, and a moment to end by itself; moved on by
+    // the learner's time at the password window, as the helper's is.
+    Clock::time_point deadline =
+        Clock::now() + std::chrono::seconds(PrintConnection::printSeconds) + endGrace;
+    int job = 0;
+    QByteArray printerUri;
+    std::optional<QString> drawError;
+    // The helper cancels a job it began on its own connection, which may still be busy with
+    // the server's answer; so the job is cancelled here too, on a fresh one.
+    const auto end = [&] {
+        helper.stop(stopBound);
+        cancelJob(printerUri, job, stopBound);
+    };
+    while (true) {
+        if (caller.stopRequested()) {
+            end();
+            return failed(tr("The print system did not answer within %1 seconds.")
+                              .arg(PrintConnection::answerSeconds));
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
+            // libcups never waited, so the helper's bounds never came into play: the server
+            // answered at once, each time with something other than the answer.
+            helper.kill();
+            cancelJob(printerUri, job, stopBound);
+            PrintOutcome endless;
+            endless.kind = PrintOutcome::Kind::AnswersWithoutEnd;
+            endless.server = printServerName();
+            return told(endless);
+        }
+        const auto wait = std::min<Clock::duration>(std::chrono::milliseconds(100), deadline - now);
+        const std::optional<PipeMessage> message =
+            helper.next(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
+        if (!message) {
+            if (helper.ended())
+                return helperFailed(path);
+            continue;
+        }
+        switch (message->kind) {
+        case PipeMessage::Kind::PageWanted: {
+            QByteArray pdf;
+            drawError = drawPdf(pdf, page, layoutFrom(*message));
+            helper.send({PipeMessage::Kind::Page,
+                         drawError ? QList<QByteArray>() : QList<QByteArray>{pdf}});
+            break;
+        }
+        case PipeMessage::Kind::PasswordAsk: {
+            if (message->fields.size() != 3)
+                return helperFailed(path);
+            const Clock::time_point asked = Clock::now();
+            const std::optional<PrintLogin> login = caller.askPassword(
+                QString::fromUtf8(message->fields.at(0)), QString::fromUtf8(message->fields.at(1)),
+                message->fields.at(2).toInt());
+            deadline += Clock::now() - asked;
+            PipeMessage answer{PipeMessage::Kind::PasswordAnswer, {}};
+            if (login)
+                answer.fields = {login->user.toUtf8(), login->password.toUtf8()};
+            helper.send(answer);
+            // The password lives on only in the helper, for as long as libcups needs it.
+            for (QByteArray& field : answer.fields)
+                field.fill('\0');
+            break;
+        }
+        case PipeMessage::Kind::JobBegun:
+            if (message->fields.size() == 2) {
+                job = message->fields.at(0).toInt();
+                printerUri = message->fields.at(1);
+            }
+            break;
+        case PipeMessage::Kind::Result: {
+            const std::optional<PrintOutcome> outcome = PrintOutcome::from(*message);
+            if (!outcome)
+                return helperFailed(path);
+            if (drawError)
+                return failed(*drawError);
+            return told(*outcome);
+        }
+        default:
+            return helperFailed(path);
+        }
+    }
 }

@@ -51,8 +51,7 @@ public:
     // From the request until its answer has been told.
     bool printing() const { return m_printing; }
     // Tells a print under way to stop and waits up to `wait` for its thread to end. False when
-    // it has not: a print server can keep libcups busy beyond any bound of ours (redirects
-    // without end), and then only the end of the process ends that thread.
+    // it has not: the printer, not this, bounds how soon a print stops.
     bool stopPrinting(std::chrono::milliseconds wait);
 
     // Where a report is proposed to be saved: the folder, the name and the date.

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Drillmate developers
 """A signal that ends the program in the middle of a print leaves nothing behind. The program
-prints through a relay in front of the private print server that holds the job's request, so the
-print is certainly under way when SIGTERM, SIGINT or SIGHUP arrives; the relay then lets the
-request through. The program must end by itself, say by its exit status which signal ended it,
-and leave the temporary folder empty.
+prints through a relay in front of the private print server that holds the job's request, or,
+once the job is made, the page itself, so the print is certainly under way when SIGTERM, SIGINT
+or SIGHUP arrives; the relay holds on. The program must end by itself within a second, say by
+its exit status which signal ended it, leave the temporary folder empty, and leave no job it
+began waiting on the server.
 
 The same holds with a box of the print path open: with no print system the learner is told so
 and offered the report as a PDF, and each signal comes once with that question open, once with
@@ -38,11 +39,12 @@ JOB_OPERATIONS = (0x0002, 0x0005)
 
 
 class HoldingRelay:
-    """Relays a Unix socket to the print server's, holding the first job request until
-    released."""
+    """Relays a Unix socket to the print server's, holding the first job request, or with
+    `page` the first page sent to a job made, until released."""
 
-    def __init__(self, path, server):
+    def __init__(self, path, server, page=False):
         self.server = server
+        self.page = page
         self.holding = threading.Event()
         self.released = threading.Event()
         self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -90,9 +92,13 @@ class HoldingRelay:
                     buffered += data
                 end = buffered.index(b"\r\n\r\n") + 4
                 headers = buffered[:end].decode("latin-1").lower()
+                chunked = "transfer-encoding: chunked" in headers
+                if chunked and self.page and not self.holding.is_set():
+                    self.holding.set()
+                    self.released.wait()
                 upstream.sendall(buffered[:end])
                 buffered = buffered[end:]
-                if "transfer-encoding: chunked" in headers:
+                if chunked:
                     # A document follows; nothing more is held on this connection.
                     upstream.sendall(buffered)
                     self.copy(client, upstream)
@@ -106,7 +112,7 @@ class HoldingRelay:
                     if not data:
                         return
                     buffered += data
-                if length >= 4 and not self.holding.is_set():
+                if length >= 4 and not self.page and not self.holding.is_set():
                     operation = int.from_bytes(buffered[2:4], "big")
                     if operation in JOB_OPERATIONS:
                         self.holding.set()
@@ -126,12 +132,22 @@ class HoldingRelay:
         self.listener.close()
 
 
-def one_signal(program, server, number, failures):
-    name = signal.Signals(number).name
+def waiting_jobs(server):
+    """The ids of the jobs the print server has not finished."""
+    listed = subprocess.run(["lpstat", "-W", "not-completed", "-o"], capture_output=True,
+                            text=True, check=True, timeout=30,
+                            env=dict(os.environ, CUPS_SERVER=os.path.join(server, "cups.sock")))
+    return {line.split()[0] for line in listed.stdout.splitlines() if line.strip()}
+
+
+def one_signal(program, server, number, page, failures):
+    name = "%s, %s held" % (signal.Signals(number).name, "the page" if page else "the job")
     with tempfile.TemporaryDirectory() as folder:
         temporary = os.path.join(folder, "tmp")
         os.mkdir(temporary)
-        relay = HoldingRelay(os.path.join(folder, "relay.sock"), os.path.join(server, "cups.sock"))
+        relay = HoldingRelay(os.path.join(folder, "relay.sock"), os.path.join(server, "cups.sock"),
+                             page)
+        earlier = waiting_jobs(server)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en",
                    CUPS_SERVER=os.path.join(folder, "relay.sock"), TMPDIR=temporary)
         process = subprocess.Popen([program], env=env)
@@ -145,15 +161,30 @@ def one_signal(program, server, number, failures):
             if not relay.holding.wait(30):
                 failures.append("%s: the job never reached the print server" % name)
                 return
-            # Under way: the job's request waits in the relay.
+            # Under way: the job's request, or the page of the job made, waits in the relay.
+            begun = waiting_jobs(server) - earlier
+            if page and not begun:
+                failures.append("%s: the server holds no job of this print" % name)
             process.send_signal(number)
-            time.sleep(1.0)
-            relay.released.set()
+            sent = time.monotonic()
             try:
-                status = process.wait(30)
+                status = process.wait(END_WITHIN)
             except subprocess.TimeoutExpired:
-                failures.append("%s: the program did not end" % name)
+                relay.released.set()
+                try:
+                    process.wait(30)
+                    failures.append("%s: the program ended %.1f s after the signal, not within "
+                                    "%.0f s" % (name, time.monotonic() - sent, END_WITHIN))
+                except subprocess.TimeoutExpired:
+                    failures.append("%s: the program did not end" % name)
                 return
+            # The cancel was sent before the program ended; the server may take a moment.
+            until = time.monotonic() + 10
+            while begun & waiting_jobs(server) and time.monotonic() < until:
+                time.sleep(0.1)
+            if begun & waiting_jobs(server):
+                failures.append("%s: the job was left on the server: %s"
+                                % (name, sorted(begun & waiting_jobs(server))))
             if status != 128 + number:
                 failures.append("%s: exit status %d, expected %d" % (name, status, 128 + number))
             left = os.listdir(temporary)
@@ -265,8 +296,9 @@ def main():
             one_box(program, number, stage, failures)
             cases += 1
         if not skipped:
-            one_signal(program, server, number, failures)
-            cases += 1
+            for page in (False, True):
+                one_signal(program, server, number, page, failures)
+                cases += 1
     for failure in failures:
         print("FAIL: " + failure)
     print("%d passed, %d failed" % (cases - len(failures), len(failures)))

@@ -25,8 +25,10 @@ Q_DECLARE_METATYPE(PrintResult::Status)
 
 namespace {
 
-// The test's own printing module, as the program loads it.
+// The test's own printing module, as the program loads it, and its print helper, which the
+// module finds beside it.
 const QByteArray realModule = DRILLMATE_PRINT_MODULE;
+const QByteArray realHelper = DRILLMATE_PRINT_HELPER;
 
 QByteArray brokenModule(int kind)
 {
@@ -46,6 +48,13 @@ bool writeBytes(const QByteArray& path, const std::string& content)
     std::ofstream out(path.constData(), std::ios::binary | std::ios::trunc);
     out.write(content.data(), std::streamsize(content.size()));
     return bool(out.flush());
+}
+
+// The print helper put in `folder`, beside a module copied there.
+bool copyHelper(const QByteArray& folder)
+{
+    const QByteArray helper = folder + '/' + realHelper.mid(realHelper.lastIndexOf('/') + 1);
+    return writeBytes(helper, readBytes(realHelper)) && ::chmod(helper.constData(), 0755) == 0;
 }
 
 PrintResult printOnePage(ModulePrinter& printer)
@@ -166,6 +175,7 @@ void tst_ModulePrinter::moduleReplacedAfterStart()
         QFile::encodeName(folder.filePath(QStringLiteral("drillmate_print.so")));
     const std::string module = readBytes(realModule);
     QVERIFY(writeBytes(path, module));
+    QVERIFY(copyHelper(QFile::encodeName(folder.path())));
     ModulePrinter printer({path});
 
     // Another build's module, cut short by the copy: loading it would fault.
@@ -194,6 +204,7 @@ void tst_ModulePrinter::moduleFoundInAFolderNamedInAnyBytes()
     const QByteArray own = QFile::encodeName(folder.path()) + "/Bericht \xff\xfe";
     QCOMPARE(::mkdir(own.constData(), 0755), 0);
     QVERIFY(writeBytes(own + "/drillmate_print.so", readBytes(realModule)));
+    QVERIFY(copyHelper(own));
     QVERIFY(writeBytes(own + "/tst_moduleprinter", readBytes("/proc/self/exe")));
     QCOMPARE(::chmod((own + "/tst_moduleprinter").constData(), 0755), 0);
 
@@ -209,7 +220,9 @@ void tst_ModulePrinter::moduleFoundInAFolderNamedInAnyBytes()
     QVERIFY(copy.waitForFinished(60000));
     const QString said = QString::fromLocal8Bit(copy.readAllStandardOutput()).trimmed();
     // QTemporaryDir cannot name the folder to remove it.
-    for (const char* file : {"/drillmate_print.so", "/tst_moduleprinter"})
+    for (const QByteArray& file :
+         {QByteArray("/drillmate_print.so"), QByteArray("/tst_moduleprinter"),
+          realHelper.mid(realHelper.lastIndexOf('/'))})
         ::unlink((own + file).constData());
     ::rmdir(own.constData());
     QCOMPARE(copy.exitCode(), 0);

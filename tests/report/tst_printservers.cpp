@@ -29,6 +29,19 @@ QString disk()
     return qEnvironmentVariable("DRILLMATE_SMALL_DISK");
 }
 
+// The memory this process holds, in kilobytes.
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
 bool fillDisk()
 {
     const QByteArray path = QFile::encodeName(QDir(disk()).filePath(QStringLiteral("filler")));
@@ -58,10 +71,14 @@ private slots:
     void serverAnswersAsItDoes_data();
     void serverAnswersAsItDoes();
     void endlessRedirectsLeaveTheProgramFreeToEnd();
+    void hugeAnswerLeavesMemoryAsItWas();
+    void stopCancelsABegunJob();
 
 private:
     // Starts the fake server behaving as told and points the print system at it.
     void startServer(const QString& socket, const QString& behaviour, const QString& received);
+    // Prints a finished run through `service` and waits until its answer has been told.
+    static void printAndWait(ReportService& service);
 
     QProcess server;
     QByteArray savedCupsServer = qgetenv("CUPS_SERVER");
@@ -116,6 +133,14 @@ void tst_PrintServers::serverAnswersAsItDoes_data()
         << "too-large" << false
         << QStringLiteral("The print server localhost did not say which printer to use. "
                           "The print system says: \u2026");
+    // libcups follows a redirect without waiting, so no wait of its ends it: the print helper
+    // sees it busy without end (or the print's deadline comes), and says what the server did.
+    QTest::addRow("redirects every request to itself")
+        << "redirect" << false
+        << QStringLiteral("The print server localhost kept answering, but never took the report.");
+    QTest::addRow("answers with 400 MB")
+        << "huge" << false
+        << QStringLiteral("The print server localhost sent an answer too large to read.");
     QTest::addRow("goes away in the middle of the page")
         << "dying" << false
         << "The print system broke off the connection before it took the report.";
@@ -198,9 +223,16 @@ void tst_PrintServers::serverAnswersAsItDoes()
     }
 }
 
-// libcups follows a server that sends every request back to itself without end, with no wait
-// in which to stop it: the print is told to stop, says so within its bound, and its thread ends
-// once the server goes; the program meanwhile ends by itself (see main.cpp).
+void tst_PrintServers::printAndWait(ReportService& service)
+{
+    const FinishedRun run;
+    service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
+                  "Subject: Addition");
+    QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 60000);
+}
+
+// A server that sends every request back to itself keeps libcups busy without a wait in which
+// to stop it: the print helper that runs it is ended, so the print stops at once when told to.
 void tst_PrintServers::endlessRedirectsLeaveTheProgramFreeToEnd()
 {
     QTemporaryDir folder;
@@ -223,12 +255,91 @@ void tst_PrintServers::endlessRedirectsLeaveTheProgramFreeToEnd()
     QVERIFY(service.printing());
     QElapsedTimer asked;
     asked.start();
-    QVERIFY(!service.stopPrinting(std::chrono::milliseconds(500)));
-    QVERIFY(asked.elapsed() < 2000);
+    QVERIFY(service.stopPrinting(std::chrono::milliseconds(500)));
+    QVERIFY(asked.elapsed() < 1000);
+}
 
+// The print helper reads the server's answers in memory of its own, bounded: a 400 MB answer
+// is refused there, and this process's memory after the print is where it was before it. The
+// level is taken after a first print, which loads the module and the fonts for good.
+void tst_PrintServers::hugeAnswerLeavesMemoryAsItWas()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString socket = folder.filePath(QStringLiteral("ipp.sock"));
+    FakeMessageBoxes messages;
+    FakeSaveDialog saveDialog;
+    FakePasswordDialog passwordDialog;
+    FixedCalendar calendar;
+    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
+    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
+
+    startServer(socket, QStringLiteral("good"), folder.filePath(QStringLiteral("first.pdf")));
+    if (QTest::currentTestFailed())
+        return;
+    printAndWait(service);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
     server.kill();
     server.waitForFinished();
-    QVERIFY(service.stopPrinting(std::chrono::seconds(30)));
+    QVERIFY(QFile::remove(socket));
+    const long before = residentKilobytes();
+    QVERIFY(before > 0);
+
+    startServer(socket, QStringLiteral("huge"), folder.filePath(QStringLiteral("second.pdf")));
+    if (QTest::currentTestFailed())
+        return;
+    printAndWait(service);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.lastText().contains(
+                 QStringLiteral("The print server localhost sent an answer too large to read.")),
+             qPrintable(messages.lastText()));
+    const long after = residentKilobytes();
+    qInfo("%ld kB before the print, %ld kB after it", before, after);
+    // The answer is 400 MB; what a second print itself may leave is far below a tenth of it.
+    QVERIFY2(after - before < 16 * 1024,
+             qPrintable(QStringLiteral("%1 kB before, %2 kB after").arg(before).arg(after)));
+}
+
+// The program ends while the server trickles the answer to a job's page: the job is cancelled
+// on the server, the print stops within the program's second, and no file is left behind.
+void tst_PrintServers::stopCancelsABegunJob()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString socket = folder.filePath(QStringLiteral("ipp.sock"));
+    const QString received = folder.filePath(QStringLiteral("received.pdf"));
+    startServer(socket, QStringLiteral("trickle-page"), received);
+    if (QTest::currentTestFailed())
+        return;
+
+    FakeMessageBoxes messages;
+    FakeSaveDialog saveDialog;
+    FakePasswordDialog passwordDialog;
+    FixedCalendar calendar;
+    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
+    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
+    const FinishedRun run;
+    service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
+                  "Subject: Addition");
+    // The page has reached the server, whose answer now comes a byte at a time.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 20000);
+    QTest::qWait(500);
+    QVERIFY(service.printing());
+    QElapsedTimer asked;
+    asked.start();
+    QVERIFY(service.stopPrinting(std::chrono::milliseconds(900)));
+    QVERIFY(asked.elapsed() < 1000);
+    // The id the server gave the job.
+    const auto cancelledJob = [&received] {
+        QFile cancelled(received + QStringLiteral(".cancelled"));
+        return cancelled.open(QIODevice::ReadOnly) ? cancelled.readAll().trimmed() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cancelledJob(), QByteArray("7"), 5000);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
 }
 
 QTEST_MAIN(tst_PrintServers)

@@ -3,13 +3,14 @@
 
 #pragma once
 
-#include "widgets/twipsbox.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
+#include "widgets/twipsbox.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
+#include <QStyle>
 
 // One control of a window's design: its object name, its place and its font.
 struct Placement
@@ -26,12 +27,21 @@ inline QRect twipsRect(const TwipsBox& box)
     return twipsRect(box.left, box.top, box.width, box.height);
 }
 
+// A place of the design, which is drawn for a language written left to right: where the parent
+// is laid out right to left, as in Arabic and Hebrew, it stands as far from the parent's right
+// edge as the design has it from the left. Qt mirrors what its layouts place, never a fixed
+// geometry.
+inline QRect placedRect(const QWidget* parent, const QRect& designed)
+{
+    return QStyle::visualRect(parent->layoutDirection(), parent->rect(), designed);
+}
+
 // A control of the given kind, named, placed and lettered as the design has it.
 template <typename Control> Control* place(QWidget* parent, const Placement& placement)
 {
     auto* control = new Control(parent);
     control->setObjectName(QLatin1String(placement.name));
-    control->setGeometry(twipsRect(placement.box));
+    control->setGeometry(placedRect(parent, twipsRect(placement.box)));
     if (placement.points > 0)
         control->setFont(programFont(placement.points, placement.bold));
     return control;

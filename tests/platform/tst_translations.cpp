@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "drill/drillexercise.h"
+#include "drill/spokendrill.h"
 #include "metatypes.h"
 #include "platform/translations.h"
 #include "seededrandom.h"
@@ -28,6 +29,10 @@ private slots:
     void textLocaleOfTheLanguageShown();
     void capitalsOfTheLanguage_data();
     void capitalsOfTheLanguage();
+    void spokenClockInEveryForm_data();
+    void spokenClockInEveryForm();
+    void digitsOfTheLanguage_data();
+    void digitsOfTheLanguage();
 };
 
 void tst_Translations::cleanup()
@@ -38,8 +43,8 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR",
-                                                 "ru", "tr", "uk", "zh_CN"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"ar", "de", "es", "fr", "it", "ja", "nl", "pl",
+                                                 "pt_BR", "ru", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -93,6 +98,10 @@ void tst_Translations::languageOfLocale_data()
                                         << "zh_CN" << QString::fromUtf8("开始");
     QTest::addRow("Japanese") << "ja_JP"
                               << "ja" << QString::fromUtf8("はじめる");
+    QTest::addRow("Egyptian Arabic") << "ar_EG"
+                                     << "ar" << QString::fromUtf8("ابدأ");
+    QTest::addRow("Moroccan Arabic") << "ar_MA"
+                                     << "ar" << QString::fromUtf8("ابدأ");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -257,6 +266,31 @@ void tst_Translations::composedTexts_data()
         << "おめでとう、ANNさん！\r\n10問中9問せいかい"
         << "ざんねん、まちがい\r\nきみの答え 12 ÷ 3 = 13\r\n正しい答えは 4"
         << "1時間2分3秒";
+    // Arabic, in the Arab east's Arabic-Indic digits, has six plural forms: for none, one
+    // (spelt out), two (the dual, spelt out), three to ten, eleven to 99, and 100 and up.
+    QTest::addRow("Arabic, one problem")
+        << "ar_EG" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "أحسنت يا ANN!\r\nأصبت في ١ من مسألة واحدة"
+        << "خطأ\r\nكتبتَ: ٧ × ٥ = 13\r\nالإجابة الصحيحة هي ٣٥"
+        << "١\u00a0س ٢\u00a0د ٣\u00a0ث";
+    QTest::addRow("Arabic, two problems") << "ar_EG" << Operation::Division << 12 << 3 << 4 << 2
+                                          << 2 << 0 << "أحسنت يا ANN!\r\nأصبت في ٢ من مسألتين"
+                                          << "خطأ\r\nكتبتَ: ١٢ ÷ ٣ = 13\r\nالإجابة الصحيحة هي ٤"
+                                          << "٠\u00a0س ٢\u00a0د ٣\u00a0ث";
+    QTest::addRow("Arabic, ten problems") << "ar_EG" << Operation::Addition << 7 << 5 << 12 << 9
+                                          << 10 << 0 << "أحسنت يا ANN!\r\nأصبت في ٩ من ١٠ مسائل"
+                                          << "خطأ\r\nكتبتَ: ٧ + ٥ = 13\r\nالإجابة الصحيحة هي ١٢"
+                                          << "٠\u00a0س ٢\u00a0د ٣\u00a0ث";
+    QTest::addRow("Arabic, eleven problems")
+        << "ar_EG" << Operation::Subtraction << 7 << 5 << 2 << 0 << 11 << 0
+        << "أحسنت يا ANN!\r\nأصبت في ٠ من ١١ مسألة"
+        << "خطأ\r\nكتبتَ: ٧ − ٥ = 13\r\nالإجابة الصحيحة هي ٢"
+        << "٠\u00a0س ٢\u00a0د ٣\u00a0ث";
+    // In the Maghreb the same texts carry European digits, as the learner's locale writes.
+    QTest::addRow("Moroccan Arabic") << "ar_MA" << Operation::Multiplication << 7 << 5 << 35 << 3
+                                     << 3 << 0 << "أحسنت يا ANN!\r\nأصبت في 3 من 3 مسائل"
+                                     << "خطأ\r\nكتبتَ: 7 × 5 = 13\r\nالإجابة الصحيحة هي 35"
+                                     << "0\u00a0س 2\u00a0د 3\u00a0ث";
 }
 
 void tst_Translations::composedTexts()
@@ -455,6 +489,68 @@ void tst_Translations::capitalsOfTheLanguage()
     QLocale::setDefault(QLocale(learner));
     installTranslations(QLocale(asked));
     QCOMPARE(QString::fromStdString(programCapitals(typed.toStdString())), capitals);
+}
+
+void tst_Translations::spokenClockInEveryForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::addRow("Arabic: none, one, two")
+        << "ar_EG" << 0 << 1 << 2 << "٠ ساعة دقيقة واحدة ثانيتان";
+    QTest::addRow("Arabic: three to ten, eleven to 99")
+        << "ar_EG" << 3 << 10 << 59 << "٣ ساعات ١٠ دقائق ٥٩ ثانية";
+    QTest::addRow("Arabic: 100 and up, 103 to 110, 111 and up")
+        << "ar_EG" << 102 << 103 << 111 << "١٠٢ ساعة ١٠٣ دقائق ١١١ ثانية";
+}
+
+// What a screen reader says of the clock, in each of the language's plural forms.
+void tst_Translations::spokenClockInEveryForm()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(QString, spoken);
+
+    QLocale::setDefault(QLocale(locale));
+    installTranslations(QLocale(locale));
+    DrillState state;
+    state.Hours = hours;
+    state.Minutes = minutes;
+    state.Seconds = seconds;
+    QCOMPARE(QString::fromStdString(spokenClock(state, programWording())), spoken);
+}
+
+void tst_Translations::digitsOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("digits");
+
+    QTest::addRow("Arabic") << "ar"
+                            << "-١٢٣٤٥٦٧٨٩٠";
+    QTest::addRow("Egyptian Arabic") << "ar_EG"
+                                     << "-١٢٣٤٥٦٧٨٩٠";
+    QTest::addRow("Moroccan Arabic") << "ar_MA"
+                                     << "-1234567890";
+    QTest::addRow("German") << "de_DE"
+                            << "-1234567890";
+    QTest::addRow("English") << "en_US"
+                             << "-1234567890";
+}
+
+// The drill window's numbers in the digits of the language's texts, and nothing else changed.
+void tst_Translations::digitsOfTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, digits);
+
+    QLocale::setDefault(QLocale(locale));
+    installTranslations(QLocale(locale));
+    QCOMPARE(QString::fromStdString(programDigits("-1234567890")), digits);
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

@@ -201,6 +201,7 @@ void tst_Mirroring::menusFromTheRight_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addRow("Arabic") << "ar" << Qt::RightToLeft;
+    QTest::addRow("Hebrew") << "he" << Qt::RightToLeft;
     QTest::addRow("German") << "de" << Qt::LeftToRight;
     QTest::addRow("English") << "en" << Qt::LeftToRight;
 }
@@ -242,6 +243,7 @@ void tst_Mirroring::signOfTheColumn_data()
         QTest::addRow("Arabic %d", index) << "ar" << operation << true;
         QTest::addRow("Egyptian Arabic %d", index) << "ar_EG" << operation << true;
         QTest::addRow("Moroccan Arabic %d", index) << "ar_MA" << operation << false;
+        QTest::addRow("Hebrew %d", index) << "he" << operation << false;
         QTest::addRow("German %d", index) << "de" << operation << false;
         QTest::addRow("English %d", index) << "en" << operation << false;
     }

@@ -43,8 +43,8 @@ void tst_Translations::cleanup()
 
 void tst_Translations::everyLanguageIsBuiltIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"ar", "de", "es", "fr", "it", "ja", "nl", "pl",
-                                                 "pt_BR", "ru", "tr", "uk", "zh_CN"}));
+    QCOMPARE(translatedLanguages(), (QStringList{"ar", "de", "es", "fr", "he", "it", "ja", "nl",
+                                                 "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"}));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -102,6 +102,8 @@ void tst_Translations::languageOfLocale_data()
                                      << "ar" << QString::fromUtf8("ابدأ");
     QTest::addRow("Moroccan Arabic") << "ar_MA"
                                      << "ar" << QString::fromUtf8("ابدأ");
+    QTest::addRow("Hebrew") << "he_IL"
+                            << "he" << QString::fromUtf8("מתחילים");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -291,6 +293,17 @@ void tst_Translations::composedTexts_data()
                                      << 3 << 0 << "أحسنت يا ANN!\r\nأصبت في 3 من 3 مسائل"
                                      << "خطأ\r\nكتبتَ: 7 × 5 = 13\r\nالإجابة الصحيحة هي 35"
                                      << "0\u00a0س 2\u00a0د 3\u00a0ث";
+    // Hebrew has a form for one, spelt out, and one for the rest.
+    QTest::addRow("Hebrew, one problem")
+        << "he_IL" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "כל הכבוד, ANN!\r\nענית נכון על 1 מתוך תרגיל אחד"
+        << "לא נכון\r\nכתבת: \u20667 • 5 = 13\u2069\r\nהתשובה הנכונה היא 35"
+        << "1\u00a0ש׳ 2\u00a0ד׳ 3\u00a0שנ׳";
+    QTest::addRow("Hebrew, twelve problems")
+        << "he_IL" << Operation::Division << 12 << 3 << 4 << 12 << 12 << 0
+        << "כל הכבוד, ANN!\r\nענית נכון על 12 מתוך 12 תרגילים"
+        << "לא נכון\r\nכתבת: \u206612 : 3 = 13\u2069\r\nהתשובה הנכונה היא 4"
+        << "0\u00a0ש׳ 2\u00a0ד׳ 3\u00a0שנ׳";
 }
 
 void tst_Translations::composedTexts()
@@ -505,6 +518,8 @@ void tst_Translations::spokenClockInEveryForm_data()
         << "ar_EG" << 3 << 10 << 59 << "٣ ساعات ١٠ دقائق ٥٩ ثانية";
     QTest::addRow("Arabic: 100 and up, 103 to 110, 111 and up")
         << "ar_EG" << 102 << 103 << 111 << "١٠٢ ساعة ١٠٣ دقائق ١١١ ثانية";
+    QTest::addRow("Hebrew: one, others") << "he_IL" << 1 << 2 << 11 << "שעה אחת 2 דקות 11 שניות";
+    QTest::addRow("Hebrew: none") << "he_IL" << 0 << 0 << 1 << "0 שעות 0 דקות שנייה אחת";
 }
 
 // What a screen reader says of the clock, in each of the language's plural forms.
@@ -536,6 +551,8 @@ void tst_Translations::digitsOfTheLanguage_data()
                                      << "-١٢٣٤٥٦٧٨٩٠";
     QTest::addRow("Moroccan Arabic") << "ar_MA"
                                      << "-1234567890";
+    QTest::addRow("Hebrew") << "he_IL"
+                            << "-1234567890";
     QTest::addRow("German") << "de_DE"
                             << "-1234567890";
     QTest::addRow("English") << "en_US"

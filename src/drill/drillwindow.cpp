@@ -254,16 +254,21 @@ void DrillWindow::writeColumnAsTheSchoolsDo()
     for (QWidget* number :
          std::initializer_list<QWidget*>{lblFirstnumber, lblSecondnumber, txtanswer})
         number->setLayoutDirection(Qt::LeftToRight);
+    for (QLabel* number : {lblFirstnumber, lblSecondnumber})
+        number->setAlignment(Qt::AlignRight | Qt::AlignTop);
     if (m_client->layoutDirection() != Qt::RightToLeft || sumsRunRightToLeft())
         return;
     const QRect column = lblSecondnumber->geometry();
-    for (QWidget* part : std::initializer_list<QWidget*>{Label3, Label1, Label2}) {
+    for (QLabel* part : {Label3, Label1, Label2}) {
         if (!part)
             continue;
         QRect place = part->geometry();
         place.moveLeft(column.left() + column.right() - place.right());
         part->setGeometry(place);
         part->setLayoutDirection(Qt::LeftToRight);
+        // Aligned as the design has it, which placeLabel turned for the mirrored window.
+        part->setAlignment(
+            QStyle::visualAlignment(Qt::RightToLeft, part->alignment() & ~Qt::AlignAbsolute));
     }
 }
 

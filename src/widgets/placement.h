@@ -55,6 +55,10 @@ inline QLabel* placeLabel(QWidget* parent, const Placement& placement, const QSt
     // Shown as typed: a learner's name or answer is never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    // A label aligns by its text's own direction: a name, a number or "Drillmate" in a window
+    // laid out right to left would keep to the left. It follows the window's direction.
+    if (parent->layoutDirection() == Qt::RightToLeft)
+        alignment = QStyle::visualAlignment(Qt::RightToLeft, alignment) | Qt::AlignAbsolute;
     label->setAlignment(alignment);
     return label;
 }

@@ -43,6 +43,9 @@ QRect placeIn(const QWidget& window, const char* name)
 // The controls of the drill window's sign: one label, or the dash and the two dots of ÷.
 const QStringList signParts{QStringLiteral("Label1"), QStringLiteral("Label2"),
                             QStringLiteral("Label3")};
+// The labels of the column's numbers.
+const QStringList columnNumbers{QStringLiteral("lblFirstnumber"),
+                                QStringLiteral("lblSecondnumber")};
 
 ExerciseSettings tenProblems()
 {
@@ -192,6 +195,22 @@ void tst_Mirroring::everyWindow()
                                 .arg(places.value(name).height())
                                 .arg(expected.x())
                                 .arg(expected.y())));
+        // A label's text keeps to the side the window's direction gives it, whatever the
+        // direction of its own letters ("Drillmate", a name, a number); the column's numbers
+        // stand right, units under units.
+        // The faces and the icon are as large as their pictures.
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (!label || !label->pixmap().isNull())
+            continue;
+        const Qt::Alignment designed =
+            english->findChild<QLabel*>(name)->alignment() & ~Qt::AlignAbsolute;
+        Qt::Alignment wanted = designed;
+        if (mirrored && !columnNumbers.contains(name))
+            wanted = QStyle::visualAlignment(Qt::RightToLeft, designed) | Qt::AlignAbsolute;
+        QVERIFY2(label->alignment() == wanted, qPrintable(QStringLiteral("%1 is aligned %2, not %3")
+                                                              .arg(name)
+                                                              .arg(int(label->alignment()), 0, 16)
+                                                              .arg(int(wanted), 0, 16)));
     }
     QVERIFY(compared > 3);
 }

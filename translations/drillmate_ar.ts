@@ -308,7 +308,8 @@
     </message>
     <message>
         <source>Attempted</source>
-        <translation>محلولة</translation>
+        <translatorcomment>Attempted: the problems done so far, right or wrong; محلولة would read as solved.</translatorcomment>
+        <translation>منجزة</translation>
     </message>
     <message>
         <source>Remaining</source>
@@ -564,7 +565,8 @@
     </message>
     <message>
         <source>Number of Attempts: %1</source>
-        <translation>عدد المحاولات: %1</translation>
+        <translatorcomment>The rounds played, as Play Again starts one: جولة, not محاولة (one answer).</translatorcomment>
+        <translation>عدد الجولات: %1</translation>
     </message>
     <message>
         <source>Time to complete excercise: </source>

@@ -304,7 +304,8 @@
     </message>
     <message>
         <source>Attempted</source>
-        <translation>נפתרו</translation>
+        <translatorcomment>Attempted: the problems answered so far, right or wrong; נפתרו would read as solved.</translatorcomment>
+        <translation>נענו</translation>
     </message>
     <message>
         <source>Remaining</source>
@@ -316,7 +317,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>שוב</translation>
+        <translation>שחקו שוב</translation>
     </message>
     <message>
         <source>Menu</source>

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenuBar>
@@ -44,8 +45,8 @@ QRect placeIn(const QWidget& window, const char* name)
 const QStringList signParts{QStringLiteral("Label1"), QStringLiteral("Label2"),
                             QStringLiteral("Label3")};
 // The labels of the column's numbers.
-const QStringList columnNumbers{QStringLiteral("lblFirstnumber"),
-                                QStringLiteral("lblSecondnumber")};
+const QStringList columnNumbers{QStringLiteral("lblFirstnumber"), QStringLiteral("lblSecondnumber"),
+                                QStringLiteral("txtanswer")};
 
 ExerciseSettings tenProblems()
 {
@@ -200,17 +201,24 @@ void tst_Mirroring::everyWindow()
         // stand right, units under units.
         // The faces and the icon are as large as their pictures.
         const auto* label = qobject_cast<const QLabel*>(control);
-        if (!label || !label->pixmap().isNull())
+        const auto* box = qobject_cast<const QLineEdit*>(control);
+        if ((!label || !label->pixmap().isNull()) && !box)
             continue;
+        const auto alignmentOf = [](const QWidget* shown) {
+            if (const auto* text = qobject_cast<const QLabel*>(shown))
+                return text->alignment();
+            return qobject_cast<const QLineEdit*>(shown)->alignment();
+        };
         const Qt::Alignment designed =
-            english->findChild<QLabel*>(name)->alignment() & ~Qt::AlignAbsolute;
+            alignmentOf(english->findChild<QWidget*>(name)) & ~Qt::AlignAbsolute;
         Qt::Alignment wanted = designed;
         if (mirrored && !columnNumbers.contains(name))
             wanted = QStyle::visualAlignment(Qt::RightToLeft, designed) | Qt::AlignAbsolute;
-        QVERIFY2(label->alignment() == wanted, qPrintable(QStringLiteral("%1 is aligned %2, not %3")
-                                                              .arg(name)
-                                                              .arg(int(label->alignment()), 0, 16)
-                                                              .arg(int(wanted), 0, 16)));
+        QVERIFY2(alignmentOf(control) == wanted,
+                 qPrintable(QStringLiteral("%1 is aligned %2, not %3")
+                                .arg(name)
+                                .arg(int(alignmentOf(control)), 0, 16)
+                                .arg(int(wanted), 0, 16)));
     }
     QVERIFY(compared > 3);
 }

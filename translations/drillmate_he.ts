@@ -537,11 +537,11 @@
     </message>
     <message>
         <source>Top Number Range: %1 to %2</source>
-        <translation>המספר העליון: מ־%1 עד %2</translation>
+        <translation>המספר העליון: %1 עד %2</translation>
     </message>
     <message>
         <source>Bottom Number Range: %1 to %2</source>
-        <translation>המספר התחתון: מ־%1 עד %2</translation>
+        <translation>המספר התחתון: %1 עד %2</translation>
     </message>
     <message>
         <source>Number of problems: </source>

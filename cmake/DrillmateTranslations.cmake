@@ -4,7 +4,7 @@
 # compiles them with lrelease into the program's resources under :/i18n; `cmake --build build
 # --target update_translations` brings new and changed source texts into them with lupdate.
 
-set(DRILLMATE_LANGUAGES de fr es pt_BR it nl pl tr ru uk zh_CN ja el cs sv ro ko vi id hi bn)
+set(DRILLMATE_LANGUAGES de fr es pt_BR it nl pl tr ru uk zh_CN ja el cs sv ro ko vi id hi bn ar he)
 set(DRILLMATE_TS_FILES)
 foreach(language ${DRILLMATE_LANGUAGES})
     list(APPEND DRILLMATE_TS_FILES ${PROJECT_SOURCE_DIR}/translations/drillmate_${language}.ts)

@@ -495,6 +495,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>The direction your language is written in: LTR (left to right) or RTL (right to left).</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Drillmate results report</source>

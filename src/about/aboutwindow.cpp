@@ -43,8 +43,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     picIcon->setPixmap(programIconPicture());
-    picIcon->move(twipsToPixels(layout::picIconLeft), twipsToPixels(layout::picIconTop));
     picIcon->adjustSize();
+    picIcon->setGeometry(placedRect(
+        this, QRect(QPoint(twipsToPixels(layout::picIconLeft), twipsToPixels(layout::picIconTop)),
+                    picIcon->size())));
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     lblTitle = placeLabel(this, layout::lblTitle, tr("Drillmate"), left);

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -42,7 +43,7 @@ QString text(const std::string& value)
 
 QString number(long long value)
 {
-    return text(NumericText::fromWholeNumber(value));
+    return text(programDigits(NumericText::fromWholeNumber(value)));
 }
 
 // A text of the operation's row in the design table.
@@ -98,13 +99,15 @@ void DrillWindow::buildControls()
     }
     Line1 = new QWidget(m_client);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(twipsToPixels(layout::lineLeft), twipsToPixels(layout::lineTop) - 1,
-                       twipsToPixels(layout::lineRight - layout::lineLeft), 2);
+    Line1->setGeometry(placedRect(
+        m_client, QRect(twipsToPixels(layout::lineLeft), twipsToPixels(layout::lineTop) - 1,
+                        twipsToPixels(layout::lineRight - layout::lineLeft), 2)));
     Line1->setAutoFillBackground(true);
 
     Label4 = placeLabel(m_client, layout::Label4, tr("Answer:"), right);
     txtanswer = place<QLineEdit>(m_client, layout::txtanswer);
     txtanswer->setAlignment(Qt::AlignRight);
+    writeColumnAsTheSchoolsDo();
     keepTextWhileReadOnly(txtanswer);
     tellFocusBeforeSelection(txtanswer);
 
@@ -242,6 +245,33 @@ void DrillWindow::write(QLabel* label, const QString& text, const QString& spoke
         label->setAccessibleName(tr("%1 %2").arg(purpose, spoken.isEmpty() ? shown : spoken));
 }
 
+// A number reads left to right in every language, its units under the units: the column's
+// numbers and the answer box keep that direction, so that a minus sign stays left of its number
+// in a window laid out right to left. Where the column is written left to right there (Hebrew),
+// the sign, which the window's mirror put right of the numbers, goes back to their left.
+void DrillWindow::writeColumnAsTheSchoolsDo()
+{
+    for (QWidget* number :
+         std::initializer_list<QWidget*>{lblFirstnumber, lblSecondnumber, txtanswer})
+        number->setLayoutDirection(Qt::LeftToRight);
+    for (QLabel* number : {lblFirstnumber, lblSecondnumber})
+        number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    if (m_client->layoutDirection() != Qt::RightToLeft || sumsRunRightToLeft())
+        return;
+    const QRect column = lblSecondnumber->geometry();
+    for (QLabel* part : {Label3, Label1, Label2}) {
+        if (!part)
+            continue;
+        QRect place = part->geometry();
+        place.moveLeft(column.left() + column.right() - place.right());
+        part->setGeometry(place);
+        part->setLayoutDirection(Qt::LeftToRight);
+        // Aligned as the design has it, which placeLabel turned for the mirrored window.
+        part->setAlignment(
+            QStyle::visualAlignment(Qt::RightToLeft, part->alignment() & ~Qt::AlignAbsolute));
+    }
+}
+
 QGroupBox* DrillWindow::counterFrame(const char* name, const QString& caption, int top,
                                      const Placement& counter, QLabel** label)
 {
@@ -257,9 +287,9 @@ QLabel* DrillWindow::placeFace(const char* name, const QPixmap& picture)
 {
     auto* face = new QLabel(m_client);
     face->setObjectName(QLatin1String(name));
-    face->setGeometry(
-        QRect(QPoint(twipsToPixels(m_layout.faceLeft), twipsToPixels(drillLayout::faceTop)),
-              picture.size()));
+    face->setGeometry(placedRect(m_client, QRect(QPoint(twipsToPixels(m_layout.faceLeft),
+                                                        twipsToPixels(drillLayout::faceTop)),
+                                                 picture.size())));
     face->setPixmap(picture);
     return face;
 }

@@ -60,6 +60,7 @@ private:
     void buildMenus();
     void nameForScreenReaders();
     void write(QLabel* label, const QString& text, const QString& spoken = {});
+    void writeColumnAsTheSchoolsDo();
     // A counter's frame in the column of counters, and the label inside it.
     QGroupBox* counterFrame(const char* name, const QString& caption, int top,
                             const Placement& counter, QLabel** label);

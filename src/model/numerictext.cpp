@@ -20,6 +20,71 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The UTF-8 lead byte of the Arabic-Indic digits U+0660-0669 and of the Eastern ones
+// U+06F0-06F9, and the second byte of each one's zero.
+constexpr unsigned char arabicIndicLead = 0xd9;
+constexpr unsigned char arabicIndicZero = 0xa0;
+constexpr unsigned char easternArabicIndicLead = 0xdb;
+constexpr unsigned char easternArabicIndicZero = 0xb0;
+
+// The text with every Arabic-Indic digit written as the European digit of the same value.
+std::string europeanDigits(std::string_view text)
+{
+    std::string european;
+    european.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (i + 1 < text.size() && (lead == arabicIndicLead || lead == easternArabicIndicLead)) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const unsigned char zero =
+                lead == arabicIndicLead ? arabicIndicZero : easternArabicIndicZero;
+            if (second >= zero && second <= zero + 9) {
+                european.push_back(static_cast<char>('0' + (second - zero)));
+                ++i;
+                continue;
+            }
+        }
+        european.push_back(text[i]);
+    }
+    return european;
+}
+
+// The first character of UTF-8 text, or '0' where the text does not begin with one.
+char32_t firstCharacter(std::string_view text)
+{
+    if (text.empty())
+        return U'0';
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return lead;
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    if (length == 0 || text.size() < length)
+        return U'0';
+    char32_t character = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        character = (character << 6) | (static_cast<unsigned char>(text[i]) & 0x3f);
+    return character;
+}
+
+void appendUtf8(std::string& text, char32_t character)
+{
+    if (character < 0x80) {
+        text.push_back(static_cast<char>(character));
+    } else if (character < 0x800) {
+        text.push_back(static_cast<char>(0xc0 | (character >> 6)));
+        text.push_back(static_cast<char>(0x80 | (character & 0x3f)));
+    } else if (character < 0x10000) {
+        text.push_back(static_cast<char>(0xe0 | (character >> 12)));
+        text.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3f)));
+        text.push_back(static_cast<char>(0x80 | (character & 0x3f)));
+    } else {
+        text.push_back(static_cast<char>(0xf0 | (character >> 18)));
+        text.push_back(static_cast<char>(0x80 | ((character >> 12) & 0x3f)));
+        text.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3f)));
+        text.push_back(static_cast<char>(0x80 | (character & 0x3f)));
+    }
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
@@ -49,8 +114,10 @@ bool magnitudeBelowOne(std::string_view integerDigits, std::string_view fraction
 
 } // namespace
 
-NumericText::NumericText(std::string decimalSeparator, std::string groupSeparator)
-    : m_decimalSeparator(std::move(decimalSeparator)), m_groupSeparator(std::move(groupSeparator))
+NumericText::NumericText(std::string decimalSeparator, std::string groupSeparator,
+                         std::string zeroDigit)
+    : m_decimalSeparator(std::move(decimalSeparator)), m_groupSeparator(std::move(groupSeparator)),
+      m_zeroDigit(firstCharacter(zeroDigit))
 {
     if (m_decimalSeparator.empty())
         m_decimalSeparator = ".";
@@ -59,9 +126,10 @@ NumericText::NumericText(std::string decimalSeparator, std::string groupSeparato
         m_groupSeparator.clear();
 }
 
-std::optional<double> NumericText::toDouble(std::string_view text) const
+std::optional<double> NumericText::toDouble(std::string_view typed) const
 {
-    text = trimmed(text);
+    const std::string european = europeanDigits(typed);
+    std::string_view text = trimmed(european);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -167,7 +235,22 @@ std::string NumericText::fromDouble(double value) const
             i += m_decimalSeparator.size() - 1;
         }
     }
-    return text;
+    return localDigits(text);
+}
+
+std::string NumericText::localDigits(std::string_view text) const
+{
+    if (m_zeroDigit == U'0')
+        return std::string(text);
+    std::string local;
+    local.reserve(text.size() * 2);
+    for (const char c : text) {
+        if (isDigit(c))
+            appendUtf8(local, m_zeroDigit + static_cast<char32_t>(c - '0'));
+        else
+            local.push_back(c);
+    }
+    return local;
 }
 
 std::optional<std::int16_t> NumericText::toWholeNumber16(double value)

@@ -12,4 +12,6 @@ struct PrintPage
 {
     float points = 12.0f;
     std::vector<PrintLine> lines;
+    // Each line from the right margin, as a language written right to left prints it.
+    bool rightToLeft = false;
 };

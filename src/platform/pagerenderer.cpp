@@ -41,11 +41,23 @@ bool renderPage(QPagedPaintDevice& device, const PrintPage& page)
     const QFontMetricsF metrics(font, &device);
     // The painter's origin is the top left of the printable area.
     qreal baseline = metrics.ascent();
+    if (page.rightToLeft)
+        painter.setLayoutDirection(Qt::RightToLeft);
     for (const PrintLine& line : page.lines) {
-        qreal x = 0;
-        for (const QString& text : fittedLine(line, metrics, device.width())) {
-            painter.drawText(QPointF(x, baseline), text);
-            x += metrics.horizontalAdvance(text);
+        const QStringList fitted = fittedLine(line, metrics, device.width());
+        if (page.rightToLeft) {
+            // One text, so that the label stands right of its value and the numbers keep
+            // their own direction inside it.
+            const QRectF row(0, baseline - metrics.ascent(), device.width(), metrics.height());
+            painter.drawText(row,
+                             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
+                             fitted.join(QString()));
+        } else {
+            qreal x = 0;
+            for (const QString& text : fitted) {
+                painter.drawText(QPointF(x, baseline), text);
+                x += metrics.horizontalAdvance(text);
+            }
         }
         baseline += metrics.lineSpacing();
     }

@@ -18,8 +18,9 @@ class QPagedPaintDevice;
 // what fits and ends in an ellipsis, so that nothing runs off the paper unseen.
 QStringList fittedLine(const PrintLine& line, const QFontMetricsF& metrics, qreal width);
 
-// Draws the page's lines: the first at the top left of the printable area, each further line
-// below the one before, at the page's size in the device's default typeface.
+// Draws the page's lines: the first at the top left of the printable area (top right for a
+// page written right to left, each line then one text, its items in the order they are read),
+// each further line below the one before, at the page's size in the device's default typeface.
 bool renderPage(QPagedPaintDevice& device, const PrintPage& page);
 
 // Draws the page as a whole PDF file in memory; returns the reason when it could not.

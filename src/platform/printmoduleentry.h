@@ -13,7 +13,7 @@
 // for, and a new printer for the system's default destination, owned by the caller. C++ types
 // cross between the program and the module, so the two must agree on this version, which
 // goes up with every change to ReportPrinter, PrintCaller, PrintPage or PrintResult.
-inline constexpr std::uint32_t printModuleInterface = 3;
+inline constexpr std::uint32_t printModuleInterface = 4;
 
 extern "C" {
 Q_DECL_EXPORT extern const std::uint32_t drillmate_print_interface;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -22,6 +23,12 @@ const QString catalogueFolder = QStringLiteral(":/i18n");
 const QString cataloguePrefix = QStringLiteral("drillmate_");
 
 const QString english = QStringLiteral("en");
+
+// Qt reads the writing direction of the language shown from this entry of its catalogue, when
+// a catalogue is installed: "RTL" mirrors every window, its menus and its controls' places.
+//: The direction your language is written in: LTR (left to right) or RTL (right to left).
+[[maybe_unused]] const char* const layoutDirectionEntry =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 struct Translators
 {
@@ -146,6 +153,17 @@ Wording programWording()
         return textLocale().toString(static_cast<qlonglong>(value)).toStdString();
     };
     return Wording(translate, writeNumber);
+}
+
+std::string programDigits(const std::string& text)
+{
+    return NumericText(".", {}, textLocale().zeroDigit().toStdString()).localDigits(text);
+}
+
+bool sumsRunRightToLeft()
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft &&
+           textLocale().zeroDigit() != QLatin1String("0");
 }
 
 std::string programCapitals(const std::string& text)

@@ -30,6 +30,16 @@ QLocale textLocale();
 // them as textLocale() writes them; the English texts keep plain decimal.
 Wording programWording();
 
+// `text` with its digits 0-9 in the digits textLocale() writes: Arabic-Indic ones in Arabic
+// where the locale writes them, as in the Arab east; unchanged in the other languages.
+std::string programDigits(const std::string& text);
+
+// Whether the problem's column is written right to left, its sign right of the bottom number:
+// in a language laid out right to left whose numbers are written in Arabic-Indic digits, as
+// the schools of the Arab east write arithmetic. Hebrew, and Arabic in European digits as in
+// the Maghreb, keep the sign on the left.
+bool sumsRunRightToLeft();
+
 // A text in capital letters as the language of textLocale() writes them: Turkish and
 // Azerbaijani "ali" is "ALİ", German "ß" is "SS", Greek capitals drop their accents.
 std::string programCapitals(const std::string& text);

@@ -74,11 +74,13 @@ void ReportService::print(QWidget* owner, const ExerciseSettings& settings, cons
         return;
     }
     const QDate today = m_calendar.today();
-    const PrintPage page{
-        reportPoints,
-        reportLines({settings, state, timeLabel.toStdString(), subject.toStdString(),
-                     shortDateText(today).toStdString(),
-                     NumericText(textLocale().decimalPoint().toStdString()), programWording()})};
+    const PrintPage page{reportPoints,
+                         reportLines({settings, state, timeLabel.toStdString(),
+                                      subject.toStdString(), shortDateText(today).toStdString(),
+                                      NumericText(textLocale().decimalPoint().toStdString(), {},
+                                                  textLocale().zeroDigit().toStdString()),
+                                      programWording()}),
+                         QGuiApplication::layoutDirection() == Qt::RightToLeft};
     m_request = {owner, settings.Username, today, page};
     m_printing = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);

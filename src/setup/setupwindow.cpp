@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <QStyle>
 #include <optional>
 #include <string>
 #include <variant>
@@ -44,11 +45,21 @@ QLabel* placeCaption(QWidget* parent, const Placement& placement, const QString&
     return placeLabel(parent, placement, caption, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// A box's text keeps to the window's side, as the captions do (placeLabel), whatever the
+// direction of its own letters: a name in Latin letters, a number.
+void keepToTheWindowsSide(QLineEdit* box)
+{
+    if (box->layoutDirection() == Qt::RightToLeft)
+        box->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, box->alignment()) |
+                          Qt::AlignAbsolute);
+}
+
 QLineEdit* placeBox(QWidget* parent, const Placement& placement)
 {
     auto* box = place<QLineEdit>(parent, placement);
     box->setFrame(false);
     box->setTextMargins(0, 0, 0, 0);
+    keepToTheWindowsSide(box);
     return box;
 }
 
@@ -97,6 +108,7 @@ void SetupWindow::buildControls()
 
     lblname = placeCaption(m_client, layout::lblname, tr("Enter Name:"));
     txtname = place<QLineEdit>(m_client, layout::txtname);
+    keepToTheWindowsSide(txtname);
 
     frmchoice = placeCaptioned<CaptionedFrame>(m_client, layout::frmchoice, tr("Choose One"));
     optAdd = placeOption(frmchoice, layout::optAdd, tr("Addition"));

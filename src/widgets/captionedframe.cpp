@@ -4,6 +4,7 @@
 #include "widgets/captionedframe.h"
 
 #include <QPainter>
+#include <QStyle>
 
 void CaptionedFrame::paintEvent(QPaintEvent*)
 {
@@ -21,7 +22,10 @@ void CaptionedFrame::paintEvent(QPaintEvent*)
     if (title().isEmpty())
         return;
     const int indent = metrics.averageCharWidth();
-    const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+    // At the start of the line: its right end where the frame is laid out right to left.
+    const QRect caption = QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(indent, 0, metrics.horizontalAdvance(title()) + 2, metrics.height()));
     painter.fillRect(caption, palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
+#include <QStyle>
 
 // One control of a window's design: its object name, its place and its font.
 struct Placement
@@ -26,12 +27,21 @@ inline QRect twipsRect(const TwipsBox& box)
     return twipsRect(box.left, box.top, box.width, box.height);
 }
 
+// A place of the design, which is drawn for a language written left to right: where the parent
+// is laid out right to left, as in Arabic and Hebrew, it stands as far from the parent's right
+// edge as the design has it from the left. Qt mirrors what its layouts place, never a fixed
+// geometry.
+inline QRect placedRect(const QWidget* parent, const QRect& designed)
+{
+    return QStyle::visualRect(parent->layoutDirection(), parent->rect(), designed);
+}
+
 // A control of the given kind, named, placed and lettered as the design has it.
 template <typename Control> Control* place(QWidget* parent, const Placement& placement)
 {
     auto* control = new Control(parent);
     control->setObjectName(QLatin1String(placement.name));
-    control->setGeometry(twipsRect(placement.box));
+    control->setGeometry(placedRect(parent, twipsRect(placement.box)));
     if (placement.points > 0)
         control->setFont(programFont(placement.points, placement.bold));
     return control;
@@ -45,6 +55,10 @@ inline QLabel* placeLabel(QWidget* parent, const Placement& placement, const QSt
     // Shown as typed: a learner's name or answer is never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    // A label aligns by its text's own direction: a name, a number or "Drillmate" in a window
+    // laid out right to left would keep to the left. It follows the window's direction.
+    if (parent->layoutDirection() == Qt::RightToLeft)
+        alignment = QStyle::visualAlignment(Qt::RightToLeft, alignment) | Qt::AlignAbsolute;
     label->setAlignment(alignment);
     return label;
 }

@@ -413,6 +413,19 @@ void tst_DrillWindow::answerReadInTheLearnersLocale_data()
         << english << "1.000"
         << "Wrong\r\nYou entered 999 + 1 = 1.000\r\nThe correct answer is 1000";
     QTest::addRow("English 1,000") << english << "1,000" << notANumber;
+    // Arabic-Indic and Eastern Arabic-Indic digits are the same digits, in every locale.
+    const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+    QTest::addRow("English, Arabic-Indic") << english << QString::fromUtf8("١٠٠٠") << correct;
+    QTest::addRow("English, Eastern Arabic-Indic")
+        << english << QString::fromUtf8("۱۰۰۰") << correct;
+    QTest::addRow("English, mixed digits") << english << QString::fromUtf8("1٠٠0") << correct;
+    QTest::addRow("English, Arabic-Indic wrong")
+        << english << QString::fromUtf8("٧")
+        << QString::fromUtf8("Wrong\r\nYou entered 999 + 1 = ٧\r\nThe correct answer is 1000");
+    QTest::addRow("Egyptian, Arabic-Indic") << egyptian << QString::fromUtf8("١٠٠٠") << correct;
+    QTest::addRow("Egyptian, Arabic thousands")
+        << egyptian << QString::fromUtf8("١٬٠٠٠") << correct;
+    QTest::addRow("Egyptian, European digits") << egyptian << "1000" << correct;
 }
 
 // Numbers are read as the learner's locale writes them, its grouping of thousands included.

@@ -18,11 +18,15 @@ private slots:
     void localeSeparator();
     void grouping_data();
     void grouping();
+    void digitsOfEveryForm_data();
+    void digitsOfEveryForm();
     void toWholeNumber16_data();
     void toWholeNumber16();
     void fromDouble_data();
     void fromDouble();
     void fromWholeNumber();
+    void localDigits_data();
+    void localDigits();
 };
 
 void tst_NumericText::toDouble_data()
@@ -136,6 +140,54 @@ void tst_NumericText::grouping()
         QCOMPARE(*parsed, value);
 }
 
+void tst_NumericText::digitsOfEveryForm_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+
+    const auto row = [](const char* name, const QString& decimal, const QString& group,
+                        const QString& text, bool numeric, double value) {
+        QTest::addRow("%s", name) << decimal << group << text << numeric << value;
+    };
+    const QString point = QStringLiteral(".");
+    // The Arabic locale's own separators: U+066B decimal, U+066C thousands.
+    const QString arabicDecimal = QString(QChar(0x066b)), arabicGroup = QString(QChar(0x066c));
+    row("Arabic-Indic", point, QString(), QString::fromUtf8("٤٢"), true, 42);
+    row("Eastern Arabic-Indic", point, QString(), QString::fromUtf8("۴۲"), true, 42);
+    row("all ten Arabic-Indic", point, QString(), QString::fromUtf8("٠١٢٣٤٥٦٧٨٩"), true, 123456789);
+    row("all ten Eastern", point, QString(), QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹"), true, 123456789);
+    row("European and Arabic-Indic mixed", point, QString(), QString::fromUtf8("4٢"), true, 42);
+    row("negative Arabic-Indic", point, QString(), QString::fromUtf8("-٧"), true, -7);
+    row("Arabic-Indic with a point", point, QString(), QString::fromUtf8("٣.٥"), true, 3.5);
+    row("ar: Arabic decimal separator", arabicDecimal, arabicGroup, QString::fromUtf8("٣٫٥"), true,
+        3.5);
+    row("ar: Arabic thousands", arabicDecimal, arabicGroup, QString::fromUtf8("١٬٠٠٠"), true, 1000);
+    row("ar: European digits still", arabicDecimal, arabicGroup, QStringLiteral("1000"), true,
+        1000);
+    row("ar: group of two", arabicDecimal, arabicGroup, QString::fromUtf8("١٬٠٠"), false, 0);
+    row("Arabic percent sign is no digit", point, QString(), QString::fromUtf8("٥٪"), false, 0);
+    row("Persian letter after the digits is none", point, QString(), QString::fromUtf8("۹ۺ"), false,
+        0);
+    row("Arabic letter is no digit", point, QString(), QString::fromUtf8("س"), false, 0);
+}
+
+void tst_NumericText::digitsOfEveryForm()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+    const NumericText numbers(decimal.toStdString(), group.toStdString());
+    const auto parsed = numbers.toDouble(text.toStdString());
+    QCOMPARE(parsed.has_value(), numeric);
+    if (numeric)
+        QCOMPARE(*parsed, value);
+}
+
 void tst_NumericText::toWholeNumber16_data()
 {
     QTest::addColumn<double>("value");
@@ -193,6 +245,36 @@ void tst_NumericText::fromWholeNumber()
     QCOMPARE(NumericText::fromWholeNumber(0), std::string("0"));
     QCOMPARE(NumericText::fromWholeNumber(-32768), std::string("-32768"));
     QCOMPARE(NumericText::fromWholeNumber(40000), std::string("40000"));
+}
+
+void tst_NumericText::localDigits_data()
+{
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("European") << "0"
+                              << "." << 37.5 << "37.5";
+    QTest::addRow("Arabic-Indic") << QString::fromUtf8("٠") << QString(QChar(0x066b)) << 37.5
+                                  << QString::fromUtf8("٣٧٫٥");
+    QTest::addRow("Arabic-Indic, every digit")
+        << QString::fromUtf8("٠") << "." << 1234567890.0 << QString::fromUtf8("١٢٣٤٥٦٧٨٩٠");
+    QTest::addRow("Eastern Arabic-Indic")
+        << QString::fromUtf8("۰") << "." << -20.0 << QString::fromUtf8("-۲۰");
+}
+
+void tst_NumericText::localDigits()
+{
+    QFETCH(QString, zero);
+    QFETCH(QString, decimal);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    const NumericText numbers(decimal.toStdString(), {}, zero.toStdString());
+    QCOMPARE(QString::fromStdString(numbers.fromDouble(value)), text);
+    // What is written so is read back as the same number.
+    QCOMPARE(numbers.toDouble(numbers.fromDouble(value)), std::optional<double>(value));
 }
 
 QTEST_APPLESS_MAIN(tst_NumericText)

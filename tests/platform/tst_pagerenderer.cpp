@@ -24,6 +24,8 @@ private slots:
     void linesKeepToThePage_data();
     void linesKeepToThePage();
     void longNameStaysOnThePaper();
+    void linesFromTheirOwnSide_data();
+    void linesFromTheirOwnSide();
 };
 
 void tst_PageRenderer::linesKeepToThePage_data()
@@ -114,6 +116,75 @@ void tst_PageRenderer::longNameStaysOnThePaper()
     });
     QVERIFY(name != words.cend());
     QVERIFY2(name->endsWith(QChar(0x2026)), qPrintable(*name));
+}
+
+void tst_PageRenderer::linesFromTheirOwnSide_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::addRow("English from the left") << "Name: "
+                                           << "ANN" << false;
+    QTest::addRow("Hebrew from the right") << QString::fromUtf8("שם: ") << "ANN" << true;
+    QTest::addRow("Arabic from the right")
+        << QString::fromUtf8("عدد المسائل: ") << QString::fromUtf8(" ١٠ ") << true;
+}
+
+// The PDF page as a reader gets it: a page written right to left has each line against the
+// right margin, its label right of its value; any other against the left margin.
+void tst_PageRenderer::linesFromTheirOwnSide()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(bool, rightToLeft);
+
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty())
+        QSKIP("pdftotext is missing (scripts/install-deps test)");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    PrintPage page{15.0f, {{{label.toStdString()}, {value.toStdString()}}}};
+    page.rightToLeft = rightToLeft;
+    QCOMPARE(writePdf(path, page), std::nullopt);
+    QProcess process;
+    process.start(reader, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const auto pageMatch =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(boxes);
+    QVERIFY2(pageMatch.hasMatch(), qPrintable(boxes));
+    const double paper = pageMatch.captured(1).toDouble();
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
+                                                 "xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    // The label's words and the value's, as the reader gives them back (it may give Arabic
+    // letters in their joined forms, which name neither).
+    double left = paper, right = 0;
+    std::optional<double> labelLeft, valueRight;
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const auto found = match.next();
+        const double xMin = found.captured(1).toDouble(), xMax = found.captured(2).toDouble();
+        left = std::min(left, xMin);
+        right = std::max(right, xMax);
+        if (value.contains(found.captured(3)))
+            valueRight = std::min(valueRight.value_or(paper), xMax);
+        else if (label.contains(found.captured(3)))
+            labelLeft = std::max(labelLeft.value_or(0), xMin);
+    }
+    QVERIFY2(valueRight, qPrintable(boxes));
+    QVERIFY2(right > left, qPrintable(boxes));
+    // The printable area's margins are alike on either side.
+    const double leftMargin = left, rightMargin = paper - right;
+    if (rightToLeft) {
+        QVERIFY2(rightMargin < paper / 4 && leftMargin > paper / 2, qPrintable(boxes));
+        if (labelLeft)
+            QVERIFY2(*labelLeft > *valueRight, qPrintable(boxes));
+        else
+            QVERIFY2(!label.contains(QChar(0x05e9)), "the Hebrew label was not read back");
+    } else {
+        QVERIFY2(leftMargin < paper / 4 && rightMargin > paper / 2, qPrintable(boxes));
+    }
 }
 
 QTEST_MAIN(tst_PageRenderer)

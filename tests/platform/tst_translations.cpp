@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Drillmate developers
 
 #include "drill/drillexercise.h"
+#include "drill/spokendrill.h"
 #include "metatypes.h"
 #include "platform/translations.h"
 #include "seededrandom.h"
@@ -28,6 +29,10 @@ private slots:
     void textLocaleOfTheLanguageShown();
     void capitalsOfTheLanguage_data();
     void capitalsOfTheLanguage();
+    void spokenClockInEveryForm_data();
+    void spokenClockInEveryForm();
+    void digitsOfTheLanguage_data();
+    void digitsOfTheLanguage();
 };
 
 void tst_Translations::cleanup()
@@ -39,8 +44,10 @@ void tst_Translations::cleanup()
 void tst_Translations::everyLanguageIsBuiltIn()
 {
     QCOMPARE(translatedLanguages(),
-             (QStringList{"bn", "cs", "de",    "el", "es", "fr", "hi", "id", "it", "ja",   "ko",
-                          "nl", "pl", "pt_BR", "ro", "ru", "sv", "tr", "uk", "vi", "zh_CN"}));
+             (QStringList{
+                 "ar", "bn", "cs", "de",    "el", "es", "fr", "he", "hi", "id", "it",    "ja",
+                 "ko", "nl", "pl", "pt_BR", "ro", "ru", "sv", "tr", "uk", "vi", "zh_CN",
+             }));
 }
 
 void tst_Translations::languageOfLocale_data()
@@ -121,6 +128,12 @@ void tst_Translations::languageOfLocale_data()
                              << "bn" << QString::fromUtf8("শুরু করো");
     QTest::addRow("Bengali in India") << "bn_IN"
                                       << "bn" << QString::fromUtf8("শুরু করো");
+    QTest::addRow("Egyptian Arabic") << "ar_EG"
+                                     << "ar" << QString::fromUtf8("ابدأ");
+    QTest::addRow("Moroccan Arabic") << "ar_MA"
+                                     << "ar" << QString::fromUtf8("ابدأ");
+    QTest::addRow("Hebrew") << "he_IL"
+                            << "he" << QString::fromUtf8("מתחילים");
     QTest::addRow("US English") << "en_US"
                                 << "en"
                                 << "Begin";
@@ -375,6 +388,42 @@ void tst_Translations::composedTexts_data()
         << "অভিনন্দন, ANN!\r\n২০টির মধ্যে ১৯টি ঠিক।"
         << "উঁহু, ভুল\r\nতুমি লিখেছ: -৩২,৭৬৮ ÷ ২ = 13\r\nসঠিক উত্তর -১৬,৩৮৪"
         << "১\u00a0ঘ ২\u00a0মি ৩\u00a0সে";
+    // Arabic, in the Arab east's Arabic-Indic digits, has six plural forms: for none, one
+    // (spelt out), two (the dual, spelt out), three to ten, eleven to 99, and 100 and up.
+    QTest::addRow("Arabic, one problem")
+        << "ar_EG" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "أحسنت يا ANN!\r\nأصبت في ١ من مسألة واحدة"
+        << "خطأ\r\nكتبتَ: ٧ × ٥ = 13\r\nالإجابة الصحيحة هي ٣٥"
+        << "١\u00a0س ٢\u00a0د ٣\u00a0ث";
+    QTest::addRow("Arabic, two problems") << "ar_EG" << Operation::Division << 12 << 3 << 4 << 2
+                                          << 2 << 0 << "أحسنت يا ANN!\r\nأصبت في ٢ من مسألتين"
+                                          << "خطأ\r\nكتبتَ: ١٢ ÷ ٣ = 13\r\nالإجابة الصحيحة هي ٤"
+                                          << "٠\u00a0س ٢\u00a0د ٣\u00a0ث";
+    QTest::addRow("Arabic, ten problems") << "ar_EG" << Operation::Addition << 7 << 5 << 12 << 9
+                                          << 10 << 0 << "أحسنت يا ANN!\r\nأصبت في ٩ من ١٠ مسائل"
+                                          << "خطأ\r\nكتبتَ: ٧ + ٥ = 13\r\nالإجابة الصحيحة هي ١٢"
+                                          << "٠\u00a0س ٢\u00a0د ٣\u00a0ث";
+    QTest::addRow("Arabic, eleven problems")
+        << "ar_EG" << Operation::Subtraction << 7 << 5 << 2 << 0 << 11 << 0
+        << "أحسنت يا ANN!\r\nأصبت في ٠ من ١١ مسألة"
+        << "خطأ\r\nكتبتَ: ٧ − ٥ = 13\r\nالإجابة الصحيحة هي ٢"
+        << "٠\u00a0س ٢\u00a0د ٣\u00a0ث";
+    // In the Maghreb the same texts carry European digits, as the learner's locale writes.
+    QTest::addRow("Moroccan Arabic") << "ar_MA" << Operation::Multiplication << 7 << 5 << 35 << 3
+                                     << 3 << 0 << "أحسنت يا ANN!\r\nأصبت في 3 من 3 مسائل"
+                                     << "خطأ\r\nكتبتَ: 7 × 5 = 13\r\nالإجابة الصحيحة هي 35"
+                                     << "0\u00a0س 2\u00a0د 3\u00a0ث";
+    // Hebrew has a form for one, spelt out, and one for the rest.
+    QTest::addRow("Hebrew, one problem")
+        << "he_IL" << Operation::Multiplication << 7 << 5 << 35 << 1 << 1 << 1
+        << "כל הכבוד, ANN!\r\nענית נכון על 1 מתוך תרגיל אחד"
+        << "לא נכון\r\nכתבת: \u20667 • 5 = 13\u2069\r\nהתשובה הנכונה היא 35"
+        << "1\u00a0ש׳ 2\u00a0ד׳ 3\u00a0שנ׳";
+    QTest::addRow("Hebrew, twelve problems")
+        << "he_IL" << Operation::Division << 12 << 3 << 4 << 12 << 12 << 0
+        << "כל הכבוד, ANN!\r\nענית נכון על 12 מתוך 12 תרגילים"
+        << "לא נכון\r\nכתבת: \u206612 : 3 = 13\u2069\r\nהתשובה הנכונה היא 4"
+        << "0\u00a0ש׳ 2\u00a0ד׳ 3\u00a0שנ׳";
 }
 
 void tst_Translations::composedTexts()
@@ -577,6 +626,72 @@ void tst_Translations::capitalsOfTheLanguage()
     QLocale::setDefault(QLocale(learner));
     installTranslations(QLocale(asked));
     QCOMPARE(QString::fromStdString(programCapitals(typed.toStdString())), capitals);
+}
+
+void tst_Translations::spokenClockInEveryForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::addRow("Arabic: none, one, two")
+        << "ar_EG" << 0 << 1 << 2 << "٠ ساعة دقيقة واحدة ثانيتان";
+    QTest::addRow("Arabic: three to ten, eleven to 99")
+        << "ar_EG" << 3 << 10 << 59 << "٣ ساعات ١٠ دقائق ٥٩ ثانية";
+    QTest::addRow("Arabic: 100 and up, 103 to 110, 111 and up")
+        << "ar_EG" << 102 << 103 << 111 << "١٠٢ ساعة ١٠٣ دقائق ١١١ ثانية";
+    QTest::addRow("Hebrew: one, others") << "he_IL" << 1 << 2 << 11 << "שעה אחת 2 דקות 11 שניות";
+    QTest::addRow("Hebrew: none") << "he_IL" << 0 << 0 << 1 << "0 שעות 0 דקות שנייה אחת";
+}
+
+// What a screen reader says of the clock, in each of the language's plural forms.
+void tst_Translations::spokenClockInEveryForm()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(QString, spoken);
+
+    QLocale::setDefault(QLocale(locale));
+    installTranslations(QLocale(locale));
+    DrillState state;
+    state.Hours = hours;
+    state.Minutes = minutes;
+    state.Seconds = seconds;
+    QCOMPARE(QString::fromStdString(spokenClock(state, programWording())), spoken);
+}
+
+void tst_Translations::digitsOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("digits");
+
+    QTest::addRow("Arabic") << "ar"
+                            << "-١٢٣٤٥٦٧٨٩٠";
+    QTest::addRow("Egyptian Arabic") << "ar_EG"
+                                     << "-١٢٣٤٥٦٧٨٩٠";
+    QTest::addRow("Moroccan Arabic") << "ar_MA"
+                                     << "-1234567890";
+    QTest::addRow("Hebrew") << "he_IL"
+                            << "-1234567890";
+    QTest::addRow("German") << "de_DE"
+                            << "-1234567890";
+    QTest::addRow("English") << "en_US"
+                             << "-1234567890";
+}
+
+// The drill window's numbers in the digits of the language's texts, and nothing else changed.
+void tst_Translations::digitsOfTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, digits);
+
+    QLocale::setDefault(QLocale(locale));
+    installTranslations(QLocale(locale));
+    QCOMPARE(QString::fromStdString(programDigits("-1234567890")), digits);
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

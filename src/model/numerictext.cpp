@@ -3,9 +3,12 @@
 
 #include "model/numerictext.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -20,28 +23,44 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The UTF-8 lead byte of the Arabic-Indic digits U+0660-0669 and of the Eastern ones
-// U+06F0-06F9, and the second byte of each one's zero.
-constexpr unsigned char arabicIndicLead = 0xd9;
-constexpr unsigned char arabicIndicZero = 0xa0;
-constexpr unsigned char easternArabicIndicLead = 0xdb;
-constexpr unsigned char easternArabicIndicZero = 0xb0;
+// The zeros of the decimal digits a learner of the program's languages may type besides
+// 0-9: Arabic-Indic, Eastern Arabic-Indic, Devanagari and Bengali; each runs on to its nine.
+constexpr std::array<char32_t, 4> otherZeros{U'\u0660', U'\u06f0', U'\u0966', U'\u09e6'};
 
-// The text with every Arabic-Indic digit written as the European digit of the same value.
+// The code point of the two- or three-byte UTF-8 sequence at `at`, with its length; none where
+// the bytes there are no such sequence.
+std::optional<std::pair<char32_t, std::size_t>> codePointAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continues = [&](std::size_t i) {
+        return i < text.size() && (byte(i) & 0xc0) == 0x80;
+    };
+    if ((byte(at) & 0xe0) == 0xc0 && continues(at + 1))
+        return std::pair{char32_t((byte(at) & 0x1f) << 6 | (byte(at + 1) & 0x3f)), std::size_t{2}};
+    if ((byte(at) & 0xf0) == 0xe0 && continues(at + 1) && continues(at + 2))
+        return std::pair{
+            char32_t((byte(at) & 0x0f) << 12 | (byte(at + 1) & 0x3f) << 6 | (byte(at + 2) & 0x3f)),
+            std::size_t{3}};
+    return std::nullopt;
+}
+
+// The text with every digit of `otherZeros`' kinds written as the European digit of its value.
 std::string europeanDigits(std::string_view text)
 {
     std::string european;
     european.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (i + 1 < text.size() && (lead == arabicIndicLead || lead == easternArabicIndicLead)) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            const unsigned char zero =
-                lead == arabicIndicLead ? arabicIndicZero : easternArabicIndicZero;
-            if (second >= zero && second <= zero + 9) {
-                european.push_back(static_cast<char>('0' + (second - zero)));
-                ++i;
-                continue;
+        if (static_cast<unsigned char>(text[i]) >= 0xc0) {
+            if (const auto point = codePointAt(text, i)) {
+                const auto [code, length] = *point;
+                const auto zero =
+                    std::find_if(otherZeros.begin(), otherZeros.end(),
+                                 [&](char32_t z) { return code >= z && code <= z + 9; });
+                if (zero != otherZeros.end()) {
+                    european.push_back(static_cast<char>('0' + (code - *zero)));
+                    i += length - 1;
+                    continue;
+                }
             }
         }
         european.push_back(text[i]);

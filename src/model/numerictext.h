@@ -13,8 +13,9 @@
 // and its value fits in a double. The decimal point is '.' or the locale's decimal separator.
 // With a group separator, the whole part may also be written in groups of three digits
 // (1.000.000); where that separator is '.', a point only ever groups. Its digits may be typed
-// as European (0-9), Arabic-Indic (U+0660-0669) or Eastern Arabic-Indic (U+06F0-06F9) ones, in
-// any mix: each is read as the same digit.
+// as European (0-9), Arabic-Indic (U+0660-0669), Eastern Arabic-Indic (U+06F0-06F9),
+// Devanagari (U+0966-096F) or Bengali (U+09E6-09EF) ones, in any mix: each is read as the same
+// digit.
 class NumericText
 {
 public:

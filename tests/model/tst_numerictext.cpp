@@ -160,6 +160,11 @@ void tst_NumericText::digitsOfEveryForm_data()
     row("all ten Arabic-Indic", point, QString(), QString::fromUtf8("٠١٢٣٤٥٦٧٨٩"), true, 123456789);
     row("all ten Eastern", point, QString(), QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹"), true, 123456789);
     row("European and Arabic-Indic mixed", point, QString(), QString::fromUtf8("4٢"), true, 42);
+    row("Devanagari", point, QString(), QString::fromUtf8("४२"), true, 42);
+    row("all ten Bengali", point, QString(), QString::fromUtf8("০১২৩৪৫৬৭৮৯"), true, 123456789);
+    row("Bengali and European mixed", point, QString(), QString::fromUtf8("১2"), true, 12);
+    // A Bengali letter next to the digits in the code chart (U+09F0) is no digit.
+    row("Bengali letter is no digit", point, QString(), QString::fromUtf8("৪ৰ"), false, 0);
     row("negative Arabic-Indic", point, QString(), QString::fromUtf8("-٧"), true, -7);
     row("Arabic-Indic with a point", point, QString(), QString::fromUtf8("٣.٥"), true, 3.5);
     row("ar: Arabic decimal separator", arabicDecimal, arabicGroup, QString::fromUtf8("٣٫٥"), true,

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
 
     auto answer = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            QTest::keyClicks(box, QString::number(settings.Answer + (i % 3 == 0 ? 1 : 0)));
+            QTest::keyClicks(box, QString::number(window.problem().Answer + (i % 3 == 0 ? 1 : 0)));
             QTest::keyClick(box, Qt::Key_Return);
         }
         QCoreApplication::processEvents();

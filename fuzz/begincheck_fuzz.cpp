@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Division over a range far from 1 needs many draws; one problem shows the loop ends.
     ClockRandomSource random;
-    check(poseProblem(operation, settings, random));
-    check(settings.Number1 >= settings.Firstlower && settings.Number2 >= settings.Secondlower);
+    const auto problem = poseProblem(operation, settings, random);
+    check(problem.has_value());
+    check(problem->Number1 >= settings.Firstlower && problem->Number2 >= settings.Secondlower);
     return 0;
 }

@@ -25,30 +25,30 @@ void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun)
     state.Remaining = numberOfProblems;
 }
 
-Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings, Operation operation,
+Judgement judgeAnswer(std::string_view typed, const Problem& problem, Operation operation,
                       const NumericText& numbers, const Wording& wording)
 {
     const std::optional<double> value = numbers.toDouble(typed);
     if (!value)
         return {Judgement::Verdict::NotNumeric,
                 wording(context, TRANSLATABLE("DrillExercise", "Please enter a number."))};
-    if (*value == static_cast<double>(settings.Answer))
+    if (*value == static_cast<double>(problem.Answer))
         return {Judgement::Verdict::Right,
                 wording(context, TRANSLATABLE("DrillExercise", "Correct"))};
 
     // Each line is a sentence of its own for the translators. The problem is written with
     // the language's sign and numbers; what the learner typed stays as typed.
-    const std::string problem = wording.number(settings.Number1) +
+    const std::string written = wording.number(problem.Number1) +
                                 wording(drillDesignContext, drillDesign(operation).operatorText) +
-                                wording.number(settings.Number2);
+                                wording.number(problem.Number2);
     std::string comment = wording(context, TRANSLATABLE("DrillExercise", "Wrong"));
     comment += lineBreak;
     //: %1 is the problem, such as "7 + 5", and %2 what the learner typed.
     comment +=
-        wording(context, TRANSLATABLE("DrillExercise", "You entered %1 = %2"), {problem, typed});
+        wording(context, TRANSLATABLE("DrillExercise", "You entered %1 = %2"), {written, typed});
     comment += lineBreak;
     comment += wording(context, TRANSLATABLE("DrillExercise", "The correct answer is %1"),
-                       {wording.number(settings.Answer)});
+                       {wording.number(problem.Answer)});
     return {Judgement::Verdict::Wrong, std::move(comment)};
 }
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "model/drillstate.h"
-#include "model/exercisesettings.h"
 #include "model/numerictext.h"
 #include "model/operation.h"
+#include "model/problem.h"
 #include "model/wording.h"
 
 #include <optional>
@@ -30,9 +30,9 @@ struct Judgement
 // Counters of a new run: what the window's load (first run) and Play Again set.
 void startRun(DrillState& state, std::int32_t numberOfProblems, bool firstRun);
 
-// Judges `typed` against the current problem of `operation`, whose sign the comment on a
-// wrong answer writes between the two numbers.
-Judgement judgeAnswer(std::string_view typed, const ExerciseSettings& settings, Operation operation,
+// Judges `typed` against `problem`, posed for `operation`, whose sign the comment on a wrong
+// answer writes between the two numbers.
+Judgement judgeAnswer(std::string_view typed, const Problem& problem, Operation operation,
                       const NumericText& numbers, const Wording& wording = {});
 
 // Counts a right or wrong judgement; a text that was not numeric changes nothing.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace {
@@ -54,8 +55,8 @@ QString designText(const char* english)
 
 } // namespace
 
-DrillWindow::DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
-                         QWidget* parent)
+DrillWindow::DrillWindow(Operation operation, const ExerciseSettings& settings,
+                         RandomSource& random, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_design(drillDesign(operation)), m_layout(drillLayout::operationLayout(operation)),
       m_settings(settings), m_random(random)
@@ -306,6 +307,8 @@ void DrillWindow::buildMenus()
     mnuReport = addMenuItem(this, "mnuPrint", tr("&Print"), "mnuReport",
                             designText(m_design.reportCaption), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(mnuReport, &QAction::triggered, this, [this] {
+        // The report prints the clock as the learner last saw it, which the run's state does
+        // not hold: "0:0:0" before the first tick, and the last run's time until Play Again's.
         emit reportRequested(m_state, lblTime->text(), designText(m_design.subject));
     });
     mnuAbout = addMenuItem(this, "mnuHelp", tr("&Help"), "mnuAbout", tr("&About"),
@@ -365,7 +368,8 @@ void DrillWindow::applyScheme(const ColorScheme& scheme)
 
 void DrillWindow::Compute_Random()
 {
-    if (!poseProblem(m_design.operation, m_settings, m_random)) {
+    const std::optional<Problem> posed = poseProblem(m_design.operation, m_settings, m_random);
+    if (!posed) {
         // The ranges admit no problem of this kind: say so rather than draw for ever.
         write(lblFirstnumber, {});
         write(lblSecondnumber, {});
@@ -377,9 +381,10 @@ void DrillWindow::Compute_Random()
         m_announcer->announce(lblcomment->text(), Announcer::Urgency::Assertive);
         return;
     }
-    write(lblFirstnumber, number(m_settings.Number1));
-    write(lblSecondnumber, number(m_settings.Number2));
-    m_announcer->announce(text(spokenProblem(m_design, m_settings, programWording())),
+    m_problem = *posed;
+    write(lblFirstnumber, number(m_problem.Number1));
+    write(lblSecondnumber, number(m_problem.Number2));
+    m_announcer->announce(text(spokenProblem(m_design, m_problem, programWording())),
                           Announcer::Urgency::Polite);
 }
 
@@ -391,10 +396,10 @@ void DrillWindow::checkAnswer()
         return;
     const std::string typed = txtanswer->text().toStdString();
     const Judgement judgement =
-        judgeAnswer(typed, m_settings, m_design.operation, localeNumericText(), programWording());
+        judgeAnswer(typed, m_problem, m_design.operation, localeNumericText(), programWording());
     // A review of the window reads the verdict as it was said.
     const QString spoken =
-        text(spokenJudgement(judgement, typed, m_design, m_settings, programWording()));
+        text(spokenJudgement(judgement, typed, m_design, m_problem, programWording()));
     write(lblcomment, text(judgement.comment), spoken);
     m_announcer->announce(spoken, Announcer::Urgency::Assertive);
     if (judgement.verdict == Judgement::Verdict::NotNumeric) {

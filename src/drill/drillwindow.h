@@ -6,6 +6,7 @@
 #include "drill/drilldesign.h"
 #include "model/drillstate.h"
 #include "model/exercisesettings.h"
+#include "model/problem.h"
 #include "widgets/placement.h"
 
 #include <QHash>
@@ -31,11 +32,13 @@ class DrillWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    DrillWindow(Operation operation, ExerciseSettings& settings, RandomSource& random,
+    DrillWindow(Operation operation, const ExerciseSettings& settings, RandomSource& random,
                 QWidget* parent = nullptr);
 
     Operation operation() const { return m_design.operation; }
     const DrillState& state() const { return m_state; }
+    // The problem posed now; the last one posed where the ranges admit none.
+    const Problem& problem() const { return m_problem; }
     QTimer* timer() const { return Timer1; }
 
     // The clock's one-second tick; Timer1 calls it.
@@ -77,8 +80,9 @@ private:
 
     const DrillDesign& m_design;
     const drillLayout::OperationLayout& m_layout;
-    ExerciseSettings& m_settings;
+    const ExerciseSettings& m_settings;
     RandomSource& m_random;
+    Problem m_problem;
     DrillState m_state;
     // File, Exit was chosen: the setup window closes after this one.
     bool m_exitOnClose = false;

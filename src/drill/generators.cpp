@@ -52,61 +52,61 @@ bool pairable(std::int16_t top, const ExerciseSettings& settings)
     return bottomCanBeDrawn(settings) && top >= lowestBottom(settings);
 }
 
-void drawTop(ExerciseSettings& settings, RandomSource& random)
+void drawTop(Problem& problem, const ExerciseSettings& settings, RandomSource& random)
 {
     do {
-        settings.Number1 = drawFrom(settings.Firstupper, random);
-    } while (settings.Number1 < settings.Firstlower);
+        problem.Number1 = drawFrom(settings.Firstupper, random);
+    } while (problem.Number1 < settings.Firstlower);
 }
 
-void drawBottom(ExerciseSettings& settings, RandomSource& random)
+void drawBottom(Problem& problem, const ExerciseSettings& settings, RandomSource& random)
 {
     do {
-        settings.Number2 = drawFrom(settings.Secondupper, random);
-    } while (settings.Number2 < settings.Secondlower);
+        problem.Number2 = drawFrom(settings.Secondupper, random);
+    } while (problem.Number2 < settings.Secondlower);
 }
 
 // A bottom number not above the top number; the caller has made sure one can be drawn.
-void drawBottomUpToTop(ExerciseSettings& settings, RandomSource& random)
+void drawBottomUpToTop(Problem& problem, const ExerciseSettings& settings, RandomSource& random)
 {
     do {
-        settings.Number2 = drawFrom(settings.Secondupper, random);
-    } while (settings.Number2 > settings.Number1 || settings.Number2 < settings.Secondlower);
+        problem.Number2 = drawFrom(settings.Secondupper, random);
+    } while (problem.Number2 > problem.Number1 || problem.Number2 < settings.Secondlower);
 }
 
-void poseSubtraction(ExerciseSettings& settings, RandomSource& random)
+void poseSubtraction(Problem& problem, const ExerciseSettings& settings, RandomSource& random)
 {
     if (settings.yesorno == Reply::Yes) {
-        drawTop(settings, random);
-        drawBottom(settings, random);
+        drawTop(problem, settings, random);
+        drawBottom(problem, settings, random);
     } else {
         // A top number that no bottom number can pair with is drawn again.
         do {
-            drawTop(settings, random);
-        } while (!pairable(settings.Number1, settings));
-        drawBottomUpToTop(settings, random);
+            drawTop(problem, settings, random);
+        } while (!pairable(problem.Number1, settings));
+        drawBottomUpToTop(problem, settings, random);
     }
-    settings.Answer = settings.Number1 - settings.Number2;
+    problem.Answer = problem.Number1 - problem.Number2;
 }
 
-void poseDivision(ExerciseSettings& settings, RandomSource& random)
+void poseDivision(Problem& problem, const ExerciseSettings& settings, RandomSource& random)
 {
     for (;;) {
-        settings.Number1 = drawFrom(settings.Firstupper, random);
-        if (settings.Number1 < settings.Firstlower || settings.Number1 == 1)
+        problem.Number1 = drawFrom(settings.Firstupper, random);
+        if (problem.Number1 < settings.Firstlower || problem.Number1 == 1)
             continue;
-        if (!pairable(settings.Number1, settings))
+        if (!pairable(problem.Number1, settings))
             continue;
-        drawBottomUpToTop(settings, random);
+        drawBottomUpToTop(problem, settings, random);
         // A bottom number of 0 divides nothing: draw both again.
-        if (settings.Number2 == 0)
+        if (problem.Number2 == 0)
             continue;
-        settings.Numbertemp = static_cast<std::int16_t>(settings.Number1 % settings.Number2);
-        if (settings.Numbertemp != 0)
+        problem.Numbertemp = static_cast<std::int16_t>(problem.Number1 % problem.Number2);
+        if (problem.Numbertemp != 0)
             continue;
-        settings.Answer = static_cast<std::int32_t>(
-            std::nearbyint(static_cast<double>(settings.Number1) / settings.Number2));
-        if (settings.Number2 == 1 || settings.Answer == 1)
+        problem.Answer = static_cast<std::int32_t>(
+            std::nearbyint(static_cast<double>(problem.Number1) / problem.Number2));
+        if (problem.Number2 == 1 || problem.Answer == 1)
             continue;
         return;
     }
@@ -165,27 +165,29 @@ bool problemExists(Operation operation, const ExerciseSettings& settings)
     return false;
 }
 
-bool poseProblem(Operation operation, ExerciseSettings& settings, RandomSource& random)
+std::optional<Problem> poseProblem(Operation operation, const ExerciseSettings& settings,
+                                   RandomSource& random)
 {
     if (!problemExists(operation, settings))
-        return false;
+        return std::nullopt;
+    Problem problem;
     switch (operation) {
     case Operation::Addition:
-        drawTop(settings, random);
-        drawBottom(settings, random);
-        settings.Answer = settings.Number1 + settings.Number2;
+        drawTop(problem, settings, random);
+        drawBottom(problem, settings, random);
+        problem.Answer = problem.Number1 + problem.Number2;
         break;
     case Operation::Multiplication:
-        drawTop(settings, random);
-        drawBottom(settings, random);
-        settings.Answer = settings.Number1 * settings.Number2;
+        drawTop(problem, settings, random);
+        drawBottom(problem, settings, random);
+        problem.Answer = problem.Number1 * problem.Number2;
         break;
     case Operation::Subtraction:
-        poseSubtraction(settings, random);
+        poseSubtraction(problem, settings, random);
         break;
     case Operation::Division:
-        poseDivision(settings, random);
+        poseDivision(problem, settings, random);
         break;
     }
-    return true;
+    return problem;
 }

@@ -5,8 +5,10 @@
 
 #include "model/exercisesettings.h"
 #include "model/operation.h"
+#include "model/problem.h"
 
 #include <cstdint>
+#include <optional>
 
 class RandomSource;
 
@@ -14,10 +16,10 @@ class RandomSource;
 // precision). So U >= 1 gives 1..U, U = 0 gives 1, and U < 0 gives U + 1..0 (1 when r is 0).
 std::int16_t drawFrom(std::int16_t highest, RandomSource& random);
 
-// Poses the next problem of `operation` in `settings`, writing every drawn value as it is
-// drawn. Returns false, with nothing posed, when the ranges admit no acceptable problem at
-// all; the rejection loops would otherwise never end.
-bool poseProblem(Operation operation, ExerciseSettings& settings, RandomSource& random);
+// Poses the next problem of `operation` from the ranges of `settings`. Returns nothing when
+// the ranges admit no acceptable problem at all; the rejection loops would otherwise never end.
+std::optional<Problem> poseProblem(Operation operation, const ExerciseSettings& settings,
+                                   RandomSource& random);
 
 // Whether the ranges admit an acceptable problem of `operation`.
 bool problemExists(Operation operation, const ExerciseSettings& settings);

@@ -18,15 +18,14 @@ bool endsSentence(std::string_view text)
 
 } // namespace
 
-std::string spokenProblem(const DrillDesign& design, const ExerciseSettings& settings,
-                          const Wording& wording)
+std::string spokenProblem(const DrillDesign& design, const Problem& problem, const Wording& wording)
 {
     return wording(drillDesignContext, design.spokenProblem,
-                   {wording.number(settings.Number1), wording.number(settings.Number2)});
+                   {wording.number(problem.Number1), wording.number(problem.Number2)});
 }
 
 std::string spokenJudgement(const Judgement& judgement, std::string_view typed,
-                            const DrillDesign& design, const ExerciseSettings& settings,
+                            const DrillDesign& design, const Problem& problem,
                             const Wording& wording)
 {
     if (judgement.verdict != Judgement::Verdict::Wrong)
@@ -41,13 +40,13 @@ std::string spokenJudgement(const Judgement& judgement, std::string_view typed,
                      //: %2 what the learner typed. No colon or other punctuation inside:
                      //: a screen reader reads it out.
                      TRANSLATABLE("SpokenDrill", "You entered %1 equals %2"),
-                     {spokenProblem(design, settings, wording), typed});
+                     {spokenProblem(design, problem, wording), typed});
     lines += lineBreak;
     lines += wording(spokenContext,
                      //: Said, not shown: %1 is the correct answer. No colon or other
                      //: punctuation inside: a screen reader reads it out.
                      TRANSLATABLE("SpokenDrill", "The correct answer is %1"),
-                     {wording.number(settings.Answer)});
+                     {wording.number(problem.Answer)});
     return asSentences(lines);
 }
 

@@ -10,19 +10,14 @@
 #include <optional>
 #include <string>
 
-// The exercise the setup window hands to the drill windows, and the problem now posed.
+// The exercise the setup window hands to the drill windows. The problem posed from it is a
+// Problem of the drill window's own.
 struct ExerciseSettings
 {
     std::int16_t Firstlower = 0;
     std::int16_t Firstupper = 0;
     std::int16_t Secondlower = 0;
     std::int16_t Secondupper = 0;
-    std::int16_t Number1 = 0;
-    std::int16_t Number2 = 0;
-    // The division generator's remainder of its last trial; 0 once a problem is accepted.
-    std::int16_t Numbertemp = 0;
-    // 32 bits: a sum, difference or product of two 16-bit numbers always fits.
-    std::int32_t Answer = 0;
     // As typed, in capitals.
     std::string Username;
     // The reply to the subtraction question; unset until first asked.

@@ -4,8 +4,10 @@
 #include "widgets/fonts.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -25,17 +27,39 @@ QStringList withHanFamily(QStringList families)
     return families;
 }
 
+constexpr QLatin1String designFace("MS Sans Serif");
+
+// Whether the system has the design's face; a family of several foundries is listed as
+// "Family [Foundry]". Without a window system there is no font database to ask.
+bool designFaceInstalled()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    static const bool installed = [] {
+        const QStringList families = QFontDatabase::families();
+        return std::any_of(families.begin(), families.end(), [](const QString& family) {
+            return family.section(QLatin1String(" ["), 0, 0)
+                       .compare(designFace, Qt::CaseInsensitive) == 0;
+        });
+    }();
+    return installed;
+}
+
 } // namespace
 
 QFont programFont(qreal points, bool bold)
 {
     // Where "MS Sans Serif" is missing, Liberation Sans stands in: it has Arial's widths, the
     // closest to the design's face. Qt takes the first family of the list that it finds,
-    // without listing every font on the system first, and for each character the first of
-    // them that has it.
+    // and for each character the first of them that has it. A first family that is missing
+    // is left out: Qt would sort every face on the system (hundreds, with Noto CJK) for its
+    // fallbacks before taking the next family of the list, which gives the same face a few
+    // milliseconds later at start-up.
     QFont font;
-    font.setFamilies(withHanFamily({QStringLiteral("MS Sans Serif"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    if (designFaceInstalled())
+        families.prepend(QString(designFace));
+    font.setFamilies(withHanFamily(families));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);

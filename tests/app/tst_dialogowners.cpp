@@ -169,7 +169,7 @@ DrillWindow* tst_DialogOwners::finishedDrill()
     if (!drill)
         return nullptr;
     auto* answer = control<QLineEdit>(drill, "txtanswer");
-    QTest::keyClicks(answer, QString::number(app->program.settings().Answer));
+    QTest::keyClicks(answer, QString::number(drill->problem().Answer));
     QTest::keyClick(answer, Qt::Key_Return);
     return drill;
 }

@@ -83,7 +83,7 @@ void tst_ProgramEnd::signalEndsTheOpenBox()
     DrillWindow* drill = app.openDrill({.problems = QStringLiteral("1")});
     QVERIFY(drill);
     auto* answer = control<QLineEdit>(drill, "txtanswer");
-    QTest::keyClicks(answer, QString::number(app.program.settings().Answer));
+    QTest::keyClicks(answer, QString::number(drill->problem().Answer));
     QTest::keyClick(answer, Qt::Key_Return);
 
     const QuitOnSignal watch;

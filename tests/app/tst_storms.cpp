@@ -89,12 +89,11 @@ void tst_Storms::tenThousandEntersWithRandomTexts()
     for (const Operation operation : allOperations) {
         DrillWindow* drill = openDrill(operation, 40);
         QVERIFY(drill);
-        const ExerciseSettings& settings = program->settings();
         for (int i = 0; i < 2500; ++i) {
             const int kind = std::uniform_int_distribution<int>(0, 9)(pick);
             QString typed;
             if (kind < 4)
-                typed = QString::number(settings.Answer);
+                typed = QString::number(drill->problem().Answer);
             else if (kind < 7)
                 typed = QString::number(std::uniform_int_distribution<int>(-500, 500)(pick));
             else
@@ -114,7 +113,6 @@ void tst_Storms::playAgainInEveryState()
     DrillWindow* drill = openDrill(Operation::Subtraction, 2);
     QVERIFY(drill);
     auto* again = control<QPushButton>(drill, "cmdagain");
-    const ExerciseSettings& settings = program->settings();
     auto playAgain = [&](int expectedAttempts) {
         QTest::mouseClick(again, Qt::LeftButton);
         QCOMPARE(drill->state().Attempts, expectedAttempts);
@@ -124,12 +122,12 @@ void tst_Storms::playAgainInEveryState()
         verifyCounts(drill);
     };
     playAgain(2); // fresh
-    press(drill, QString::number(settings.Answer));
+    press(drill, QString::number(drill->problem().Answer));
     playAgain(3); // mid-run
     press(drill, QStringLiteral("junk"));
     playAgain(4); // after a text that was not a number
-    press(drill, QString::number(settings.Answer));
-    press(drill, QString::number(settings.Answer + 1));
+    press(drill, QString::number(drill->problem().Answer));
+    press(drill, QString::number(drill->problem().Answer + 1));
     QVERIFY(control<QLineEdit>(drill, "txtanswer")->isReadOnly());
     playAgain(5); // finished
     playAgain(6); // twice in a row
@@ -144,7 +142,7 @@ void tst_Storms::menuAndBeginAgainInALoop()
         QVERIFY(drill);
         QCOMPARE(drill->state().Attempts, 1);
         QVERIFY(!program->setupWindow()->isVisible());
-        press(drill, QString::number(program->settings().Answer));
+        press(drill, QString::number(drill->problem().Answer));
         QTest::mouseClick(control<QPushButton>(drill, "cmdmenu"), Qt::LeftButton);
         QTRY_VERIFY(!drill);
         QVERIFY(program->setupWindow()->isVisible());
@@ -162,7 +160,7 @@ void tst_Storms::aboutOpenedAndClosedWhileAnswering()
         about->trigger();
         QPointer<AboutWindow> window = program->aboutWindow();
         QVERIFY(window);
-        press(drill, QString::number(program->settings().Answer));
+        press(drill, QString::number(drill->problem().Answer));
         if (i % 2)
             about->trigger(); // a second F1 brings the same window forward
         QCOMPARE(program->aboutWindow(), window.data());

@@ -193,7 +193,7 @@ void tst_TextsFit::drillWindows()
     longest.Seconds = 59;
     longest.Totalright = 9999;
     longest.Totaltried = 9999;
-    ExerciseSettings largest = settings;
+    Problem largest;
     largest.Number1 = 999;
     largest.Number2 = 999;
     largest.Answer = 1998;
@@ -235,7 +235,7 @@ void tst_TextsFit::drillWindows()
             verifyNoWordAlone(control<QLabel>(&drill, "lblcongrats"), scored(wording),
                               scored(Wording()));
         }
-        ExerciseSettings everyday = settings;
+        Problem everyday;
         everyday.Number1 = 12;
         everyday.Number2 = 4;
         everyday.Answer = 48;

@@ -8,13 +8,13 @@
 
 namespace {
 
-ExerciseSettings problem(int top, int bottom, int answer)
+Problem problem(int top, int bottom, int answer)
 {
-    ExerciseSettings settings;
-    settings.Number1 = static_cast<std::int16_t>(top);
-    settings.Number2 = static_cast<std::int16_t>(bottom);
-    settings.Answer = answer;
-    return settings;
+    Problem posed;
+    posed.Number1 = static_cast<std::int16_t>(top);
+    posed.Number2 = static_cast<std::int16_t>(bottom);
+    posed.Answer = answer;
+    return posed;
 }
 
 } // namespace

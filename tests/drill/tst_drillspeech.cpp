@@ -40,7 +40,10 @@ private:
     void answer(const QString& typed);
     QString problem(const char* word) const
     {
-        return QStringLiteral("%1 %2 %3").arg(settings.Number1).arg(word).arg(settings.Number2);
+        return QStringLiteral("%1 %2 %3")
+            .arg(window->problem().Number1)
+            .arg(word)
+            .arg(window->problem().Number2);
     }
     QLineEdit* box() const { return control<QLineEdit>(window.data(), "txtanswer"); }
 
@@ -117,8 +120,8 @@ void tst_DrillSpeech::aWholeRunAloud()
 
     // A wrong answer: the verdict in words, then the next problem.
     const QString wrongProblem = problem(sign);
-    const QString typed = QString::number(settings.Answer + 1);
-    const QString correct = QString::number(settings.Answer);
+    const QString typed = QString::number(window->problem().Answer + 1);
+    const QString correct = QString::number(window->problem().Answer);
     answer(typed);
     QVERIFY(log->heard().isEmpty());
     QTRY_VERIFY(!log->heard().isEmpty());
@@ -134,7 +137,7 @@ void tst_DrillSpeech::aWholeRunAloud()
     QCOMPARE(QApplication::focusWidget(), box());
 
     // The last answer, right: the verdict and the congratulation, with the focus on Play Again.
-    answer(QString::number(settings.Answer));
+    answer(QString::number(window->problem().Answer));
     QTRY_VERIFY(!log->heard().isEmpty());
     QTest::qWait(20);
     QCOMPARE(log->said(),
@@ -157,7 +160,7 @@ void tst_DrillSpeech::aWordIsRefusedAloud()
 void tst_DrillSpeech::playAgainPosesAloud()
 {
     open(Operation::Subtraction, 5);
-    answer(QString::number(settings.Answer));
+    answer(QString::number(window->problem().Answer));
     QTRY_VERIFY(!log->heard().isEmpty());
     log->clear();
     QTest::mouseClick(control<QPushButton>(window.data(), "cmdagain"), Qt::LeftButton);

@@ -63,7 +63,7 @@ private:
     }
     QString text(const char* name) const { return find(name)->text(); }
     void answer(const QString& typed);
-    QString rightAnswer() const { return QString::number(settings.Answer); }
+    QString rightAnswer() const { return QString::number(window->problem().Answer); }
 
     ExerciseSettings settings;
     std::unique_ptr<ScriptedRandom> scripted;
@@ -244,9 +244,9 @@ void tst_DrillWindow::signOfTheLearnersSchool()
     QCOMPARE(find("Label3")->accessibleName(), spoken);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label1")) != nullptr, dotted);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label2")) != nullptr, dotted);
-    const QString problem =
-        QString::number(settings.Number1) + comment + QString::number(settings.Number2) + " = ";
-    answer(QString::number(settings.Answer + 1));
+    const QString problem = QString::number(window->problem().Number1) + comment +
+                            QString::number(window->problem().Number2) + " = ";
+    answer(QString::number(window->problem().Answer + 1));
     QVERIFY2(text("lblcomment").contains(problem), qPrintable(text("lblcomment")));
 }
 
@@ -267,16 +267,19 @@ void tst_DrillWindow::labelsSayWhatTheyShow()
     // The clock is told in words; its text stays as shown.
     QCOMPARE(name("lblTime"), QStringLiteral("Time 0 hours 0 minutes 0 seconds"));
     QCOMPARE(text("lblTime"), QStringLiteral("0:0:0"));
-    QCOMPARE(name("lblFirstnumber"), QStringLiteral("Top number %1").arg(settings.Number1));
-    QCOMPARE(name("lblSecondnumber"), QStringLiteral("Bottom number %1").arg(settings.Number2));
+    QCOMPARE(name("lblFirstnumber"),
+             QStringLiteral("Top number %1").arg(window->problem().Number1));
+    QCOMPARE(name("lblSecondnumber"),
+             QStringLiteral("Bottom number %1").arg(window->problem().Number2));
     QCOMPARE(name("lblcomment"), QStringLiteral("Comment"));
     QCOMPARE(name("lblcongrats"), QString());
 
-    const QString wrong = QString::number(settings.Answer + 1);
-    const QString problem = QStringLiteral("%1 + %2").arg(settings.Number1).arg(settings.Number2);
+    const QString wrong = QString::number(window->problem().Answer + 1);
+    const QString problem =
+        QStringLiteral("%1 + %2").arg(window->problem().Number1).arg(window->problem().Number2);
     const QString problemInWords =
-        QStringLiteral("%1 plus %2").arg(settings.Number1).arg(settings.Number2);
-    const QString correct = QString::number(settings.Answer);
+        QStringLiteral("%1 plus %2").arg(window->problem().Number1).arg(window->problem().Number2);
+    const QString correct = QString::number(window->problem().Answer);
     answer(wrong);
     window->tick();
     QCOMPARE(name("lblright"), QStringLiteral("Right 0"));
@@ -318,8 +321,8 @@ void tst_DrillWindow::takesTheSchemeInForce()
 void tst_DrillWindow::wholeRun()
 {
     open(Operation::Addition, 3);
-    const int top = settings.Number1, bottom = settings.Number2;
-    const QString wrongAnswer = QString::number(settings.Answer + 1);
+    const int top = window->problem().Number1, bottom = window->problem().Number2;
+    const QString wrongAnswer = QString::number(window->problem().Answer + 1);
     answer(wrongAnswer);
     QCOMPARE(text("lblcomment"), QStringLiteral("Wrong\r\nYou entered %1 + %2 = %3\r\nThe "
                                                 "correct answer is %4")
@@ -334,11 +337,11 @@ void tst_DrillWindow::wholeRun()
     QCOMPARE(text("lblremaining"), QStringLiteral("2"));
     QVERIFY(find<QLineEdit>("txtanswer")->text().isEmpty());
 
-    const int posed = settings.Number1;
+    const int posed = window->problem().Number1;
     answer(QStringLiteral("7a"));
     QCOMPARE(text("lblcomment"), QStringLiteral("Please enter a number."));
     QCOMPARE(text("lblattempted"), QStringLiteral("1"));
-    QCOMPARE(settings.Number1, posed);
+    QCOMPARE(window->problem().Number1, posed);
     QVERIFY(find("imgsad")->isVisible());
 
     answer(QStringLiteral(" ") + rightAnswer());
@@ -369,7 +372,7 @@ void tst_DrillWindow::wholeRun()
 void tst_DrillWindow::oneWrongAnswerFinishes()
 {
     open(Operation::Multiplication, 1);
-    answer(QString::number(settings.Answer + 1));
+    answer(QString::number(window->problem().Answer + 1));
     QCOMPARE(text("lblcongrats"),
              QStringLiteral("Congratulations ANN\r\nYou have 0 right out of 1 problems"));
 }
@@ -558,7 +561,7 @@ void tst_DrillWindow::labelsShowOnlyTheAcceptedProblem()
     open(Operation::Addition, 2);
     QCOMPARE(text("lblFirstnumber"), QStringLiteral("6"));
     QCOMPARE(text("lblSecondnumber"), QStringLiteral("3"));
-    QCOMPARE(settings.Answer, 9);
+    QCOMPARE(window->problem().Answer, 9);
 }
 
 void tst_DrillWindow::rangesWithoutAProblemAreSaidSo()

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -35,9 +36,10 @@ std::set<Pair> posedPairs(Operation operation, ExerciseSettings settings, int ca
     SeededRandom random;
     std::set<Pair> pairs;
     for (int i = 0; i < calls; ++i) {
-        if (!poseProblem(operation, settings, random))
+        const auto problem = poseProblem(operation, settings, random);
+        if (!problem)
             return {};
-        pairs.insert({settings.Number1, settings.Number2});
+        pairs.insert({problem->Number1, problem->Number2});
     }
     return pairs;
 }
@@ -102,10 +104,11 @@ void tst_Generators::drawReseedsEveryTime()
     // Addition 5..10 over 1..10: a rejected 1 and an accepted 6, then 3 for the bottom.
     ScriptedRandom random{0.0f, 0.5f, 0.2f};
     ExerciseSettings settings = ranges(5, 10, 1, 10);
-    QVERIFY(poseProblem(Operation::Addition, settings, random));
-    QCOMPARE(settings.Number1, std::int16_t(6));
-    QCOMPARE(settings.Number2, std::int16_t(3));
-    QCOMPARE(settings.Answer, 9);
+    const auto problem = poseProblem(Operation::Addition, settings, random);
+    QVERIFY(problem);
+    QCOMPARE(problem->Number1, std::int16_t(6));
+    QCOMPARE(problem->Number2, std::int16_t(3));
+    QCOMPARE(problem->Answer, 9);
     QCOMPARE(random.draws, 3);
     QCOMPARE(random.reseeds, 3);
 }
@@ -176,31 +179,31 @@ void tst_Generators::rulesHoldOverRandomAdmissibleSettings()
         if (noNegatives && settings.Secondlower > settings.Firstupper)
             continue;
 
-        const bool posed = poseProblem(operation, settings, random);
+        const auto posed = poseProblem(operation, settings, random);
         if (!posed) {
             // Only a top range wholly below zero against a bottom range reaching 0 or above.
             QVERIFY(noNegatives && settings.Firstupper < 0 && settings.Secondupper >= 0);
             continue;
         }
-        const int top = settings.Number1, bottom = settings.Number2;
+        const int top = posed->Number1, bottom = posed->Number2;
         QVERIFY(top >= settings.Firstlower);
         QVERIFY(bottom >= settings.Secondlower);
         switch (operation) {
         case Operation::Addition:
-            QCOMPARE(settings.Answer, top + bottom);
+            QCOMPARE(posed->Answer, top + bottom);
             break;
         case Operation::Multiplication:
-            QCOMPARE(settings.Answer, top * bottom);
+            QCOMPARE(posed->Answer, top * bottom);
             break;
         case Operation::Subtraction:
-            QCOMPARE(settings.Answer, top - bottom);
+            QCOMPARE(posed->Answer, top - bottom);
             if (noNegatives)
-                QVERIFY(settings.Answer >= 0);
+                QVERIFY(posed->Answer >= 0);
             break;
         case Operation::Division:
-            QCOMPARE(settings.Numbertemp, std::int16_t(0));
-            QVERIFY(bottom != 1 && bottom != top && settings.Answer != 1);
-            QCOMPARE(settings.Answer * bottom, top);
+            QCOMPARE(posed->Numbertemp, std::int16_t(0));
+            QVERIFY(bottom != 1 && bottom != top && posed->Answer != 1);
+            QCOMPARE(posed->Answer * bottom, top);
             break;
         }
     }
@@ -234,10 +237,11 @@ void tst_Generators::subtractionRedrawsATopNumberNothingPairsWith()
     ScriptedRandom random{0.1f, 0.5f, 0.95f, 0.3f};
     ExerciseSettings settings = ranges(1, 10, 3, 10);
     settings.yesorno = Reply::No;
-    QVERIFY(poseProblem(Operation::Subtraction, settings, random));
-    QCOMPARE(settings.Number1, std::int16_t(6));
-    QCOMPARE(settings.Number2, std::int16_t(4));
-    QCOMPARE(settings.Answer, 2);
+    const auto problem = poseProblem(Operation::Subtraction, settings, random);
+    QVERIFY(problem);
+    QCOMPARE(problem->Number1, std::int16_t(6));
+    QCOMPARE(problem->Number2, std::int16_t(4));
+    QCOMPARE(problem->Answer, 2);
     QCOMPARE(random.draws, 4);
 }
 
@@ -246,11 +250,12 @@ void tst_Generators::divisionRestartsOnABottomNumberOfZero()
     // Top -5..-1 can only give 0; bottom -5..-3 gives -2..0. A 0 restarts, -2 is taken.
     ScriptedRandom random{0.5f, 0.1f, 0.5f, 0.9f};
     ExerciseSettings settings = ranges(-5, -1, -5, -3);
-    QVERIFY(poseProblem(Operation::Division, settings, random));
-    QCOMPARE(settings.Number1, std::int16_t(0));
-    QCOMPARE(settings.Number2, std::int16_t(-2));
-    QCOMPARE(settings.Answer, 0);
-    QCOMPARE(settings.Numbertemp, std::int16_t(0));
+    const auto problem = poseProblem(Operation::Division, settings, random);
+    QVERIFY(problem);
+    QCOMPARE(problem->Number1, std::int16_t(0));
+    QCOMPARE(problem->Number2, std::int16_t(-2));
+    QCOMPARE(problem->Answer, 0);
+    QCOMPARE(problem->Numbertemp, std::int16_t(0));
     QCOMPARE(random.draws, 4);
 }
 
@@ -258,15 +263,17 @@ void tst_Generators::answersBeyond16BitsAreKept()
 {
     ScriptedRandom random{justBelowOne, justBelowOne};
     ExerciseSettings settings = ranges(200, 200, 200, 200);
-    QVERIFY(poseProblem(Operation::Multiplication, settings, random));
-    QCOMPARE(settings.Answer, 40000);
+    const auto product = poseProblem(Operation::Multiplication, settings, random);
+    QVERIFY(product);
+    QCOMPARE(product->Answer, 40000);
 
     ScriptedRandom extremes{justBelowOne, 0.1f};
     settings = ranges(32767, 32767, -32768, -32768);
     settings.yesorno = Reply::Yes;
-    QVERIFY(poseProblem(Operation::Subtraction, settings, extremes));
-    QCOMPARE(settings.Answer, 32767 - settings.Number2);
-    QVERIFY(settings.Answer > 32767);
+    const auto difference = poseProblem(Operation::Subtraction, settings, extremes);
+    QVERIFY(difference);
+    QCOMPARE(difference->Answer, 32767 - difference->Number2);
+    QVERIFY(difference->Answer > 32767);
 }
 
 void tst_Generators::reportsWhenNoProblemExists_data()

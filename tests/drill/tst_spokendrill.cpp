@@ -27,13 +27,13 @@ private slots:
 
 namespace {
 
-ExerciseSettings problem(int top, int bottom, int answer)
+Problem problem(int top, int bottom, int answer)
 {
-    ExerciseSettings settings;
-    settings.Number1 = static_cast<std::int16_t>(top);
-    settings.Number2 = static_cast<std::int16_t>(bottom);
-    settings.Answer = static_cast<std::int16_t>(answer);
-    return settings;
+    Problem posed;
+    posed.Number1 = static_cast<std::int16_t>(top);
+    posed.Number2 = static_cast<std::int16_t>(bottom);
+    posed.Answer = static_cast<std::int16_t>(answer);
+    return posed;
 }
 
 } // namespace
@@ -87,10 +87,10 @@ void tst_SpokenDrill::verdictInSentences()
     QFETCH(QString, typed);
     QFETCH(QString, spoken);
     const DrillDesign& design = drillDesign(operation);
-    const ExerciseSettings settings = problem(7, 3, 10);
+    const Problem posed = problem(7, 3, 10);
     const std::string text = typed.toStdString();
-    const Judgement judgement = judgeAnswer(text, settings, operation, NumericText());
-    QCOMPARE(QString::fromStdString(spokenJudgement(judgement, text, design, settings)), spoken);
+    const Judgement judgement = judgeAnswer(text, posed, operation, NumericText());
+    QCOMPARE(QString::fromStdString(spokenJudgement(judgement, text, design, posed)), spoken);
 }
 
 void tst_SpokenDrill::linesAsSentences_data()

@@ -449,11 +449,11 @@ void tst_Translations::composedTexts()
     state.Totaltried = tried;
     QCOMPARE(QString::fromStdString(::congratulation("ANN", state, wording)), congratulation);
 
-    ExerciseSettings settings;
-    settings.Number1 = static_cast<std::int16_t>(number1);
-    settings.Number2 = static_cast<std::int16_t>(number2);
-    settings.Answer = answer;
-    const Judgement judgement = judgeAnswer("13", settings, operation, NumericText(), wording);
+    Problem posed;
+    posed.Number1 = static_cast<std::int16_t>(number1);
+    posed.Number2 = static_cast<std::int16_t>(number2);
+    posed.Answer = answer;
+    const Judgement judgement = judgeAnswer("13", posed, operation, NumericText(), wording);
     QCOMPARE(QString::fromStdString(judgement.comment), wrongAnswer);
 
     state.Hours = hours;

@@ -109,7 +109,7 @@ void tst_ReportService::open(Operation operation, int problems)
 void tst_ReportService::answer(int offset)
 {
     auto* box = control<QLineEdit>(window, "txtanswer");
-    QTest::keyClicks(box, QString::number(app->program.settings().Answer + offset));
+    QTest::keyClicks(box, QString::number(window->problem().Answer + offset));
     QTest::keyClick(box, Qt::Key_Return);
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/fonts.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -26,6 +27,8 @@ private slots:
     void everyCharacterDrawn();
     void shapesOfTheLanguage_data();
     void shapesOfTheLanguage();
+    void sameFacesAsTheDesignsList_data();
+    void sameFacesAsTheDesignsList();
 
 private:
     static QList<QGlyphRun> glyphRuns(const QString& text, const QFont& font);
@@ -134,6 +137,41 @@ void tst_Fonts::shapesOfTheLanguage()
         for (const QGlyphRun& run : runs)
             QCOMPARE(run.rawFont().familyName(), family);
     }
+}
+
+void tst_Fonts::sameFacesAsTheDesignsList_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addRow("captions") << 9.75 << true;
+    QTest::addRow("plain text") << 8.25 << false;
+    QTest::addRow("heading, at a size no other test draws at") << 17.25 << true;
+}
+
+// The program's font names the design's face only where the system has it; where it does not,
+// every character is drawn in the face the design's whole list gives it, fallbacks included.
+void tst_Fonts::sameFacesAsTheDesignsList()
+{
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFont designs;
+    designs.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                         QStringLiteral("Arial")});
+    designs.setStyleHint(QFont::SansSerif);
+    designs.setPointSizeF(points);
+    designs.setBold(bold);
+    // Latin, Cyrillic and Greek, the school signs, and a character of no Latin face.
+    const QString text = QString::fromUtf8("Enter Name: Äß Привет Ωμέγα 4 • 6 − 3 × 2 ÷ 1 题");
+    const auto faces = [&text](const QFont& font) {
+        QStringList drawn;
+        for (const QGlyphRun& run : glyphRuns(text, font))
+            drawn << QStringLiteral("%1 (%2)")
+                         .arg(run.rawFont().familyName())
+                         .arg(run.glyphIndexes().size());
+        return drawn;
+    };
+    QCOMPARE(faces(programFont(points, bold)), faces(designs));
+    QCOMPARE(QFontInfo(programFont(points, bold)).family(), QFontInfo(designs).family());
 }
 
 QTEST_MAIN(tst_Fonts)

@@ -4,6 +4,7 @@
 #include "widgets/focusback.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr const char* watchName = "drillmateFocusBack";
+// Long after a window manager's own hand-over.
+constexpr int askAfter = 250;
 
 class FocusBack : public QObject
 {
@@ -21,8 +24,24 @@ public:
     {
         setObjectName(QLatin1String(watchName));
         window->installEventFilter(this);
-        if (window->isActiveWindow())
+    }
+
+    // A box over the window has just returned.
+    void boxReturned()
+    {
+        if (m_window->isActiveWindow()) {
             tellSoon();
+            return;
+        }
+        // The window manager gives the keyboard back to the window the box stood over, but
+        // now and then, on a loaded machine, to no window at all: the learner's keys then go
+        // nowhere. Where no shown window has it a moment later, the window asks for it.
+        QTimer::singleShot(askAfter, this, [this] {
+            const QWidget* active = QApplication::activeWindow();
+            if (m_window->isVisible() && (!active || !active->isVisible()) &&
+                !QApplication::activeModalWidget())
+                m_window->activateWindow();
+        });
     }
 
 protected:
@@ -48,6 +67,8 @@ private:
                     QAccessible::updateAccessibility(&told);
                 }
             }
+            // Done: the next box gets a watch of its own.
+            setObjectName(QString());
             deleteLater();
         });
     }
@@ -61,7 +82,9 @@ private:
 void tellFocusWhenActiveAgain(QWidget* window)
 {
     window = window->window();
-    if (window->findChild<QObject*>(QLatin1String(watchName), Qt::FindDirectChildrenOnly))
-        return;
-    new FocusBack(window);
+    auto* watch = dynamic_cast<FocusBack*>(
+        window->findChild<QObject*>(QLatin1String(watchName), Qt::FindDirectChildrenOnly));
+    if (!watch)
+        watch = new FocusBack(window);
+    watch->boxReturned();
 }

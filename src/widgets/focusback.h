@@ -10,4 +10,5 @@ class QWidget;
 // it moves: where the window's focus widget had it before the box, the window's activation
 // alone says where the learner is, and a screen reader busy with the box's own events as it
 // closes can miss it; the learner then hears nothing. Told twice, a screen reader says it once.
+// Where a moment after the box no shown window is active, the window asks to be.
 void tellFocusWhenActiveAgain(QWidget* window);

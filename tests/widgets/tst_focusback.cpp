@@ -34,7 +34,7 @@ void record(QAccessibleEvent* event)
 } // namespace
 
 // The box of runModal() over a window whose name box has the keyboard: once the box has
-// closed and the window is active again, a screen reader is told that the focus is in the
+// closed, the window is active again, and a screen reader is told that the focus is in the
 // name box, after everything the box itself told.
 class tst_FocusBack : public QObject
 {
@@ -105,9 +105,8 @@ void tst_FocusBack::focusToldOnceTheWindowIsBack()
     QCOMPARE(runModal(window.get(), box), int(QDialog::Accepted));
     qsizetype closed = told.size();
     delete box;
-    // As the window manager gives the keyboard back to the window the box stood over; the
-    // test's X server has none.
-    window->activateWindow();
+    // The test's X server has no window manager to give the keyboard back to the window the
+    // box stood over, as one does now and then on a loaded machine: the window asks for it.
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(name->hasFocus());
 

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <initializer_list>
 
 namespace {
 
@@ -65,7 +66,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // A screen reader opening a dialog reads only its longer lines, which would leave out
-    // the name and the version; they are told once the window is open.
+    // the name and the version; they are told once the window is open, in their order. The
+    // lines say what the window is, as its labels: a screen reader reads only the labels of
+    // nothing as a dialog's text, so each line is said once, by the announcement.
+    for (QLabel* line : {lblTitle, lblBywho, lblVersion, lblDescription})
+        line->setBuddy(this);
     auto* announcer = new Announcer(this);
     announcer->announce(Announcer::together({lblTitle->text(), lblBywho->text(), lblVersion->text(),
                                              lblDescription->text()}),

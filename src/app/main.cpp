@@ -12,6 +12,7 @@
 #include "platform/passworddialog.h"
 #include "platform/savedialog.h"
 #include "platform/translations.h"
+#include "widgets/heldkeys.h"
 #include "widgets/pictures.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     // Ties the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.drillmate.Drillmate"));
     QApplication::setWindowIcon(programIcon());
+    sendHeldKeysToTheKeyboard();
     keepNoSettings();
     installTranslations(QLocale::system());
 

@@ -3,6 +3,8 @@
 
 #include "widgets/modaldialog.h"
 
+#include "widgets/focusback.h"
+
 #include <QCloseEvent>
 #include <QList>
 #include <QWidget>
@@ -105,10 +107,13 @@ int runModal(QWidget* owner, QDialog* dialog)
     DialogOwnerWatch* found = DialogOwnerWatch::of(owner);
     const QPointer<DialogOwnerWatch> watch = found ? found : new DialogOwnerWatch(owner);
     const QPointer<QDialog> guard = dialog;
+    const QPointer<QWidget> window = owner;
     watch->opened(dialog);
     const int result = execKnown(dialog);
     if (watch)
         watch->returned(guard);
+    if (window && window->isVisible())
+        tellFocusWhenActiveAgain(window);
     return guard ? result : QDialog::Rejected;
 }
 

@@ -19,7 +19,7 @@ and waits until Orca has said what the learner must hear, read from Orca's debug
 - the counters and the clock, with their values, in flat review, from the start, the clock
   in words, each number with its own plural ("1 second"), and no
   congratulation read before there is one;
-- every line of the About window when it opens.
+- every line of the About window when it opens, each once.
 
     tst_orca.py PROGRAM LANGUAGE
 
@@ -344,8 +344,16 @@ def exercise(program, language):
         # Every line of the About window, the short ones too, in the window's order.
         # F1 by its key code (the evdev code Xvfb's keymap gives F1): asked for the key F1,
         # xdotool sends Alt with it on Debian testing's keymap, and Alt+F1 is no F1.
+        opened = len(speech.lines())
         key("67")
         speech.say("the About window's lines", ". ".join(words["about"]) + ".")
+        # Each line once: the window's opening does not read them before. The program's name
+        # is left out, since the window's title holds it too.
+        heard = speech.lines()[opened:speech.line + 1]
+        for line in words["about"][1:]:
+            said = [each for each in heard if line in each]
+            assert len(said) == 1, "the About line %r was said %d times: %r" % (
+                line, len(said), heard)
         key("Return")
     finally:
         process.terminate()

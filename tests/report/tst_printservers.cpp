@@ -147,11 +147,22 @@ void tst_PrintServers::serverAnswersAsItDoes_data()
     QTest::addRow("temporary folder full") << "good" << true << "";
 }
 
+// AddressSanitizer's runtime maps its own memory as it goes and ends the process when a mapping
+// is refused, so under it the print helper's memory bound ends the helper instead of failing the
+// answer's allocation. The bound is tested in the build without sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 void tst_PrintServers::serverAnswersAsItDoes()
 {
     QFETCH(QString, behaviour);
     QFETCH(bool, temporaryFolderFull);
     QFETCH(QString, fault);
+    if (behaviour == QLatin1String("huge") && underAddressSanitizer)
+        QSKIP("the memory bound ends AddressSanitizer's runtime itself");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString socket = folder.filePath(QStringLiteral("ipp.sock"));
@@ -264,6 +275,8 @@ void tst_PrintServers::endlessRedirectsLeaveTheProgramFreeToEnd()
 // level is taken after a first print, which loads the module and the fonts for good.
 void tst_PrintServers::hugeAnswerLeavesMemoryAsItWas()
 {
+    if (underAddressSanitizer)
+        QSKIP("the memory bound ends AddressSanitizer's runtime itself");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString socket = folder.filePath(QStringLiteral("ipp.sock"));

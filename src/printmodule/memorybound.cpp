@@ -32,6 +32,11 @@ long statusKilobytes(const char* field)
 
 } // namespace
 
+long MemoryBound::peakKilobytes()
+{
+    return statusKilobytes("VmHWM");
+}
+
 bool MemoryBound::apply()
 {
     m_startKilobytes = statusKilobytes("VmHWM");
@@ -47,6 +52,6 @@ bool MemoryBound::apply()
 // kilobytes, the page some hundred.
 bool MemoryBound::reached() const
 {
-    const long grown = statusKilobytes("VmHWM") - m_startKilobytes;
+    const long grown = peakKilobytes() - m_startKilobytes;
     return grown >= long(roomBytes / 1024) * 2 / 3;
 }

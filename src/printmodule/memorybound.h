@@ -19,6 +19,8 @@ public:
     bool apply();
     // Whether the helper's memory came near the bound at some point: an answer outgrew it.
     bool reached() const;
+    // The most memory the helper has held so far, in kilobytes.
+    static long peakKilobytes();
 
 private:
     long m_startKilobytes = 0;

@@ -18,6 +18,14 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+namespace {
+
+// What the peak must grow by over a busy spell for the helper to be reading an answer; an
+// exchange that goes round in circles takes and frees the same memory.
+constexpr long growingKilobytes = 1024;
+
+} // namespace
+
 int main()
 {
     // Ends with the program, however the program ends.
@@ -39,8 +47,19 @@ int main()
     PrintOutcome endless;
     endless.kind = PrintOutcome::Kind::AnswersWithoutEnd;
     endless.server = printServerName();
-    SpinWatch watch([&pipe, &endless] {
-        pipe.send(endless.message());
+    PrintOutcome tooLarge = endless;
+    tooLarge.kind = PrintOutcome::Kind::AnswerTooLarge;
+    // libcups digesting a large answer keeps the thread as busy as a redirect to itself does,
+    // but its memory grows the while: that is no endless exchange. Once the answer has met the
+    // bound, what keeps libcups busy is the rest of that answer, and that is what is told.
+    long peak = MemoryBound::peakKilobytes();
+    SpinWatch watch([&pipe, &endless, &tooLarge, &bound, &peak] {
+        const long now = MemoryBound::peakKilobytes();
+        if (now - peak >= growingKilobytes) {
+            peak = now;
+            return false;
+        }
+        pipe.send(bound.reached() ? tooLarge.message() : endless.message());
         std::_Exit(0);
     });
     if (!watch.start())

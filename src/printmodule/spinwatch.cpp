@@ -16,7 +16,7 @@ std::chrono::nanoseconds used(clockid_t clock)
 
 } // namespace
 
-SpinWatch::SpinWatch(std::function<void()> onSpin) : m_onSpin(std::move(onSpin)) {}
+SpinWatch::SpinWatch(std::function<bool()> onSpin) : m_onSpin(std::move(onSpin)) {}
 
 // The watch runs as long as the helper; the process ends with its main thread.
 SpinWatch::~SpinWatch()
@@ -51,8 +51,9 @@ void* SpinWatch::run(void* data)
         busy = now - last >= tick / 10 ? busy + tick : std::chrono::milliseconds(0);
         last = now;
         if (busy >= busyFor) {
-            self->m_onSpin();
-            return nullptr;
+            if (self->m_onSpin())
+                return nullptr;
+            busy = std::chrono::milliseconds(0);
         }
     }
 }

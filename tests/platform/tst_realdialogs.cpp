@@ -113,6 +113,10 @@ void tst_RealDialogs::textShownAsWritten_data()
         << "The report was saved as /home/ann/<b>x</b>/Drillmate report.pdf instead.";
     QTest::addRow("a name with a font")
         << "Congratulations <FONT COLOR=RED SIZE=7>BIG</FONT>\r\nYou have 1 right";
+    // A print server names its printers as it likes; an entity stays as it was sent too.
+    QTest::addRow("a printer's name with a tag and an entity")
+        << "The report could not be printed.\nThe printer <b>x</b>&amp; is stopped.\n"
+           "Save the report as a PDF instead?";
 }
 
 // A box carrying a path or the learner's name shows it character for character.

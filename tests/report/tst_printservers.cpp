@@ -141,6 +141,14 @@ void tst_PrintServers::serverAnswersAsItDoes_data()
     QTest::addRow("answers with 400 MB")
         << "huge" << false
         << QStringLiteral("The print server localhost sent an answer too large to read.");
+    // Sent at once, but libcups holds the list in more memory than the print helper has: told
+    // as what it is, never as a silence, though digesting it keeps the helper busy for seconds.
+    QTest::addRow("lists 20 MB of printers at once")
+        << "many-printers" << false
+        << QStringLiteral("The print server localhost sent an answer too large to read.");
+    // A name that no real print server would give still names the default printer.
+    QTest::addRow("names its default printer with 3,000 characters") << "long-name" << false << "";
+    QTest::addRow("names its default printer with markup") << "markup-name" << false << "";
     QTest::addRow("goes away in the middle of the page")
         << "dying" << false
         << "The print system broke off the connection before it took the report.";

@@ -169,7 +169,9 @@ void tst_PrintServers::serverAnswersAsItDoes()
     QFETCH(QString, behaviour);
     QFETCH(bool, temporaryFolderFull);
     QFETCH(QString, fault);
-    if (behaviour == QLatin1String("huge") && underAddressSanitizer)
+    const bool meetsTheMemoryBound =
+        behaviour == QLatin1String("huge") || behaviour == QLatin1String("many-printers");
+    if (meetsTheMemoryBound && underAddressSanitizer)
         QSKIP("the memory bound ends AddressSanitizer's runtime itself");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

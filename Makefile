@@ -50,17 +50,14 @@ bench: deps
 	./build-bench/bench/answer_memory
 	bench/startup build-bench
 
-# A Debian package in build/, installable with apt-get install ./build/drillmate_*_amd64.deb
-package: deps
-	scripts/install-deps package
-	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset package
-	lintian --tag-display-limit 0 build/drillmate_*.deb
-
 # The Debian source and binary packages of the committed tree (packaging/debian), built with
 # dpkg-buildpackage as a distribution builds them, in build-debian/; no root needed.
-debian-package: deps
+package: deps
 	scripts/install-deps package
-	scripts/debian-package
+	JOBS=$(JOBS) scripts/package
+
+# Its name before CPack's package was retired.
+debian-package: package
 
 # The release tarball drillmate-VERSION.tar.xz of the committed tree, at the tree's top.
 dist:

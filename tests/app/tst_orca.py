@@ -264,7 +264,8 @@ def menus_by_keyboard(speech, words):
     """F10 opens the first menu, said with its name, and Down goes to its first item; Escape
     twice leaves the menu and the menu bar, back in the box it came from."""
     last_box = words["range boxes"][-1]
-    key("F10")
+    # By its key code, as F1 below: on Debian testing's keymap xdotool sends Alt with F10.
+    key("76")
     speech.say("the first menu's name", words["file menu"])
     key("Down")
     speech.say("the first menu's first item", words["exit"])

@@ -34,6 +34,8 @@ from tst_accessibility import press
 from tst_dialogsclosed import (WINDOW_ROLES, addition_window, application, find, finish_one,
                                press_menu_opening_a_box, wait_for)
 
+# The longest the relay holds a request; one held longer is dropped, never passed on.
+HOLD_AT_MOST = 60.0
 # IPP operations that submit a job: Print-Job and Create-Job.
 JOB_OPERATIONS = (0x0002, 0x0005)
 
@@ -95,7 +97,8 @@ class HoldingRelay:
                 chunked = "transfer-encoding: chunked" in headers
                 if chunked and self.page and not self.holding.is_set():
                     self.holding.set()
-                    self.released.wait()
+                    if not self.released.wait(HOLD_AT_MOST):
+                        return
                 upstream.sendall(buffered[:end])
                 buffered = buffered[end:]
                 if chunked:
@@ -116,7 +119,8 @@ class HoldingRelay:
                     operation = int.from_bytes(buffered[2:4], "big")
                     if operation in JOB_OPERATIONS:
                         self.holding.set()
-                        self.released.wait()
+                        if not self.released.wait(HOLD_AT_MOST):
+                            return
                 while len(buffered) < length:
                     data = client.recv(65536)
                     if not data:

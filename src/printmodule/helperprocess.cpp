@@ -100,18 +100,9 @@ HelperProcess::~HelperProcess()
 
 bool HelperProcess::send(const PipeMessage& message)
 {
-    // A helper that went away must not end the program with SIGPIPE.
-    const QByteArray bytes = message.encoded();
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t written =
-            ::send(m_socket, bytes.constData() + at, std::size_t(bytes.size() - at), MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        at += written;
-    }
-    return true;
+    // A helper that went away must not end the program with SIGPIPE, which writeWhole raises
+    // none of.
+    return writeWhole(m_socket, message.encoded());
 }
 
 std::optional<PipeMessage> HelperProcess::next(std::chrono::milliseconds wait)

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -74,7 +75,8 @@ std::optional<PipeMessage> PipeReader::next()
 bool writeWhole(int fd, const QByteArray& bytes)
 {
     for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.constData() + at, std::size_t(bytes.size() - at));
+        const ssize_t written =
+            ::send(fd, bytes.constData() + at, std::size_t(bytes.size() - at), MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)

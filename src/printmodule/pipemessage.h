@@ -55,7 +55,8 @@ private:
     bool m_broken = false;
 };
 
-// Writes all of `bytes` to `fd`; false when the other end has gone.
+// Writes all of `bytes` to the socket `fd`; false when the other end has gone, which raises no
+// SIGPIPE.
 bool writeWhole(int fd, const QByteArray& bytes);
 // Reads from `fd` until a whole message has come, waiting as long as it takes; none when the
 // other end went or sent what is no message.

@@ -56,6 +56,25 @@ bool fillDisk()
     return full;
 }
 
+// The report service over the real printing module, each of its boxes a fake.
+struct ModuleReport
+{
+    FakeMessageBoxes messages;
+    FakeSaveDialog saveDialog;
+    FakePasswordDialog passwordDialog;
+    FixedCalendar calendar;
+    ModulePrinter printer{QList<QByteArray>{QByteArrayLiteral(DRILLMATE_PRINT_MODULE)}};
+    ReportService service{messages, printer, saveDialog, passwordDialog, calendar};
+
+    // Asks for a finished run's print, which goes on after the call has returned.
+    void printFinishedRun()
+    {
+        const FinishedRun run;
+        service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
+                      "Subject: Addition");
+    }
+};
+
 } // namespace
 
 // The report printed through the real printing module to print servers of the test's own
@@ -77,8 +96,8 @@ private slots:
 private:
     // Starts the fake server behaving as told and points the print system at it.
     void startServer(const QString& socket, const QString& behaviour, const QString& received);
-    // Prints a finished run through `service` and waits until its answer has been told.
-    static void printAndWait(ReportService& service);
+    // Prints a finished run through `report` and waits until its answer has been told.
+    static void printAndWait(ModuleReport& report);
 
     QProcess server;
     QByteArray savedCupsServer = qgetenv("CUPS_SERVER");
@@ -188,12 +207,7 @@ void tst_PrintServers::serverAnswersAsItDoes()
     if (QTest::currentTestFailed())
         return;
 
-    FakeMessageBoxes messages;
-    FakeSaveDialog saveDialog;
-    FakePasswordDialog passwordDialog;
-    FixedCalendar calendar;
-    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
-    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
+    ModuleReport report;
     ExerciseSettings settings;
     settings.Username = "ANN";
     settings.Numberofproblems = 2;
@@ -202,54 +216,53 @@ void tst_PrintServers::serverAnswersAsItDoes()
     state.Totalright = 1;
     state.Totalwrong = 1;
     state.Attempts = 1;
-    service.print(nullptr, settings, state, QStringLiteral("0hrs:0min:9sec"), "Subject: Addition");
+    report.service.print(nullptr, settings, state, QStringLiteral("0hrs:0min:9sec"),
+                         "Subject: Addition");
 
     // The call came back with the print under way, and the program's events go on meanwhile.
-    QVERIFY(service.printing());
+    QVERIFY(report.service.printing());
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     bool eventsGoOn = false;
     QTimer::singleShot(0, [&eventsGoOn] { eventsGoOn = true; });
     QTRY_VERIFY(eventsGoOn);
     if (!fault.isEmpty())
-        QVERIFY(service.printing());
+        QVERIFY(report.service.printing());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!report.service.printing(), 60000);
     QVERIFY(!QGuiApplication::overrideCursor());
     QFile page(received);
     if (fault.isEmpty()) {
-        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
-        QCOMPARE(saveDialog.openings, 0);
+        QVERIFY2(report.messages.shown.isEmpty(), qPrintable(report.messages.lastText()));
+        QCOMPARE(report.saveDialog.openings, 0);
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray pdf = page.readAll();
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     } else {
-        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(report.messages.shown.size(), 1);
         const QString told = QStringLiteral("The report could not be printed.\n") + fault +
                              QStringLiteral("\nSave the report as a PDF instead?");
         const qsizetype words = told.indexOf(QChar(0x2026));
         if (words < 0) {
-            QCOMPARE(messages.lastText(), told);
+            QCOMPARE(report.messages.lastText(), told);
         } else {
             // The print system's own words stand where the row has "…".
-            QVERIFY2(messages.lastText().startsWith(told.left(words)),
-                     qPrintable(messages.lastText()));
-            QVERIFY2(messages.lastText().endsWith(told.mid(words + 1)),
-                     qPrintable(messages.lastText()));
-            QVERIFY(messages.lastText().size() > told.size());
+            QVERIFY2(report.messages.lastText().startsWith(told.left(words)),
+                     qPrintable(report.messages.lastText()));
+            QVERIFY2(report.messages.lastText().endsWith(told.mid(words + 1)),
+                     qPrintable(report.messages.lastText()));
+            QVERIFY(report.messages.lastText().size() > told.size());
         }
-        QCOMPARE(saveDialog.openings, 1);
+        QCOMPARE(report.saveDialog.openings, 1);
         QVERIFY(!page.exists());
     }
 }
 
-void tst_PrintServers::printAndWait(ReportService& service)
+void tst_PrintServers::printAndWait(ModuleReport& report)
 {
-    const FinishedRun run;
-    service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
-                  "Subject: Addition");
-    QTRY_VERIFY_WITH_TIMEOUT(!service.printing(), 60000);
+    report.printFinishedRun();
+    QTRY_VERIFY_WITH_TIMEOUT(!report.service.printing(), 60000);
 }
 
 // A server that sends every request back to itself keeps libcups busy without a wait in which
@@ -263,20 +276,13 @@ void tst_PrintServers::endlessRedirectsLeaveTheProgramFreeToEnd()
     if (QTest::currentTestFailed())
         return;
 
-    FakeMessageBoxes messages;
-    FakeSaveDialog saveDialog;
-    FakePasswordDialog passwordDialog;
-    FixedCalendar calendar;
-    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
-    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
-    const FinishedRun run;
-    service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
-                  "Subject: Addition");
+    ModuleReport report;
+    report.printFinishedRun();
     QTest::qWait(1000);
-    QVERIFY(service.printing());
+    QVERIFY(report.service.printing());
     QElapsedTimer asked;
     asked.start();
-    QVERIFY(service.stopPrinting(std::chrono::milliseconds(500)));
+    QVERIFY(report.service.stopPrinting(std::chrono::milliseconds(500)));
     QVERIFY(asked.elapsed() < 1000);
 }
 
@@ -290,18 +296,13 @@ void tst_PrintServers::hugeAnswerLeavesMemoryAsItWas()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString socket = folder.filePath(QStringLiteral("ipp.sock"));
-    FakeMessageBoxes messages;
-    FakeSaveDialog saveDialog;
-    FakePasswordDialog passwordDialog;
-    FixedCalendar calendar;
-    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
-    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
+    ModuleReport report;
 
     startServer(socket, QStringLiteral("good"), folder.filePath(QStringLiteral("first.pdf")));
     if (QTest::currentTestFailed())
         return;
-    printAndWait(service);
-    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    printAndWait(report);
+    QVERIFY2(report.messages.shown.isEmpty(), qPrintable(report.messages.lastText()));
     server.kill();
     server.waitForFinished();
     QVERIFY(QFile::remove(socket));
@@ -311,11 +312,11 @@ void tst_PrintServers::hugeAnswerLeavesMemoryAsItWas()
     startServer(socket, QStringLiteral("huge"), folder.filePath(QStringLiteral("second.pdf")));
     if (QTest::currentTestFailed())
         return;
-    printAndWait(service);
-    QCOMPARE(messages.shown.size(), 1);
-    QVERIFY2(messages.lastText().contains(
+    printAndWait(report);
+    QCOMPARE(report.messages.shown.size(), 1);
+    QVERIFY2(report.messages.lastText().contains(
                  QStringLiteral("The print server localhost sent an answer too large to read.")),
-             qPrintable(messages.lastText()));
+             qPrintable(report.messages.lastText()));
     const long after = residentKilobytes();
     qInfo("%ld kB before the print, %ld kB after it", before, after);
     // The answer is 400 MB; what a second print itself may leave is far below a tenth of it.
@@ -338,22 +339,15 @@ void tst_PrintServers::stopCancelsABegunJob()
     if (QTest::currentTestFailed())
         return;
 
-    FakeMessageBoxes messages;
-    FakeSaveDialog saveDialog;
-    FakePasswordDialog passwordDialog;
-    FixedCalendar calendar;
-    ModulePrinter printer({QByteArrayLiteral(DRILLMATE_PRINT_MODULE)});
-    ReportService service(messages, printer, saveDialog, passwordDialog, calendar);
-    const FinishedRun run;
-    service.print(nullptr, run.settings, run.state, QString::fromLatin1(run.time),
-                  "Subject: Addition");
+    ModuleReport report;
+    report.printFinishedRun();
     // The page has reached the server, whose answer now comes a byte at a time.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 20000);
     QTest::qWait(500);
-    QVERIFY(service.printing());
+    QVERIFY(report.service.printing());
     QElapsedTimer asked;
     asked.start();
-    QVERIFY(service.stopPrinting(std::chrono::milliseconds(900)));
+    QVERIFY(report.service.stopPrinting(std::chrono::milliseconds(900)));
     QVERIFY(asked.elapsed() < 1000);
     // The id the server gave the job.
     const auto cancelledJob = [&received] {

@@ -8,6 +8,41 @@
 #include <optional>
 #include <string>
 
+namespace {
+
+// The columns of a table of texts read with a decimal and a group separator.
+void readingColumns()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+}
+
+void row(const char* name, const QString& decimal, const QString& group, const QString& text,
+         bool numeric, double value)
+{
+    QTest::addRow("%s", name) << decimal << group << text << numeric << value;
+}
+
+// Reads the row's text and compares what came out with the row's verdict and value.
+void checkReading()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+    const NumericText numbers(decimal.toStdString(), group.toStdString());
+    const auto parsed = numbers.toDouble(text.toStdString());
+    QCOMPARE(parsed.has_value(), numeric);
+    if (numeric)
+        QCOMPARE(*parsed, value);
+}
+
+} // namespace
+
 class tst_NumericText : public QObject
 {
     Q_OBJECT
@@ -94,16 +129,7 @@ void tst_NumericText::localeSeparator()
 
 void tst_NumericText::grouping_data()
 {
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("numeric");
-    QTest::addColumn<double>("value");
-
-    const auto row = [](const char* name, const QString& decimal, const QString& group,
-                        const QString& text, bool numeric, double value) {
-        QTest::addRow("%s", name) << decimal << group << text << numeric << value;
-    };
+    readingColumns();
     const QString point = QStringLiteral("."), comma = QStringLiteral(",");
     const QString narrowSpace = QString(QChar(0x202f));
     row("de: a thousand", comma, point, "1.000", true, 1000);
@@ -128,30 +154,12 @@ void tst_NumericText::grouping_data()
 
 void tst_NumericText::grouping()
 {
-    QFETCH(QString, decimal);
-    QFETCH(QString, group);
-    QFETCH(QString, text);
-    QFETCH(bool, numeric);
-    QFETCH(double, value);
-    const NumericText numbers(decimal.toStdString(), group.toStdString());
-    const auto parsed = numbers.toDouble(text.toStdString());
-    QCOMPARE(parsed.has_value(), numeric);
-    if (numeric)
-        QCOMPARE(*parsed, value);
+    checkReading();
 }
 
 void tst_NumericText::digitsOfEveryForm_data()
 {
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("numeric");
-    QTest::addColumn<double>("value");
-
-    const auto row = [](const char* name, const QString& decimal, const QString& group,
-                        const QString& text, bool numeric, double value) {
-        QTest::addRow("%s", name) << decimal << group << text << numeric << value;
-    };
+    readingColumns();
     const QString point = QStringLiteral(".");
     // The Arabic locale's own separators: U+066B decimal, U+066C thousands.
     const QString arabicDecimal = QString(QChar(0x066b)), arabicGroup = QString(QChar(0x066c));
@@ -181,16 +189,7 @@ void tst_NumericText::digitsOfEveryForm_data()
 
 void tst_NumericText::digitsOfEveryForm()
 {
-    QFETCH(QString, decimal);
-    QFETCH(QString, group);
-    QFETCH(QString, text);
-    QFETCH(bool, numeric);
-    QFETCH(double, value);
-    const NumericText numbers(decimal.toStdString(), group.toStdString());
-    const auto parsed = numbers.toDouble(text.toStdString());
-    QCOMPARE(parsed.has_value(), numeric);
-    if (numeric)
-        QCOMPARE(*parsed, value);
+    checkReading();
 }
 
 void tst_NumericText::toWholeNumber16_data()
